@@ -1,0 +1,56 @@
+// General helpers: number and Boolean texts, zero-based text slicing, the
+// tokenizer's character classes, two geometry tests, file existence and
+// deletion, the Escape-key query and colour packing.
+//
+// Texts are UTF-16 (std::u16string); positions and lengths count code units
+// from 0. Every number the system writes goes through RealToText/IntToText and
+// every number it reads through TextToReal/TextToInt.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// --- Booleans -------------------------------------------------------------
+bool TextToBool(const std::u16string& s);
+std::u16string BoolToText(bool b);
+
+// --- Integers -------------------------------------------------------------
+// 0 for any text that is not a decimal or hexadecimal 32-bit integer.
+int TextToInt(const std::u16string& s);
+std::u16string IntToText(int v);
+
+// --- Reals ----------------------------------------------------------------
+// 0 for any text that is not a number in the format, and for a value outside
+// the range of a double, so that no infinity or NaN enters from a file.
+double TextToReal(const std::u16string& s);
+// General format, at most 15 significant digits, half-up rounding of the
+// exact binary value.
+std::u16string RealToText(double x);
+double RoundDigits(double x, int n, int mode);
+
+// In-place forms for hot paths (the reader's tokens, the writer's lines).
+// They follow exactly the rules of the functions above.
+int TextToIntView(std::u16string_view s);
+double TextToRealView(std::u16string_view s);
+void AppendIntText(std::u16string& out, int v);
+void AppendRealText(std::u16string& out, double x);
+
+// --- Geometry -------------------------------------------------------------
+double PointDist(double x1, double y1, double x2, double y2);
+bool SamePoint(double x1, double y1, double x2, double y2);
+
+// --- Text slicing -----------------------------------------------------------
+int TextLen(const std::u16string& s);
+std::u16string CharAt(const std::u16string& s, int i);
+int TextPos(const std::u16string& sub, const std::u16string& s);
+std::u16string TextFrom(const std::u16string& s, int i);
+std::u16string TextMid(const std::u16string& s, int i, int count);
+std::u16string StripSpaces(const std::u16string& s);
+bool IsHalfWidthChar(const std::u16string& s);
+int SurrogateKind(const std::u16string& s);
+
+// --- Files, keyboard, colours --------------------------------------------
+bool FileExistsSafe(const std::u16string& path);
+bool DeleteFileSafe(const std::u16string& path);
+bool EscPressed();
+int MakeRGB(int r, int g, int b);

@@ -1,0 +1,56 @@
+// The platform layer: every difference between Windows and the other systems
+// lives behind these functions (sources in util/platform_win and
+// util/platform_posix). Nothing outside util/ uses #ifdef _WIN32 for
+// behaviour.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// --- Code pages -------------------------------------------------------------
+// The system's ANSI code page: on Windows the process's ANSI code page
+// (GetACP); elsewhere the code page that matches the locale's character set
+// (CP932 for a Japanese locale, 65001 for UTF-8, 1252 otherwise).
+unsigned AnsiCodePage();
+
+// Tests choose a code page explicitly; 0 returns to the system's own.
+void SetCodePageOverride(unsigned codePage);
+
+// The code page in force: the override when set, else AnsiCodePage().
+unsigned ActiveCodePage();
+
+// Decodes bytes in the active code page. Bytes the code page cannot map never
+// stop the decoding (they become the conversion's replacement character).
+std::u16string DecodeAnsi(std::string_view bytes);
+
+// Encodes text in the active code page; characters it cannot represent
+// become the conversion's default character ("?" on both platforms).
+std::string EncodeAnsi(std::u16string_view text);
+
+// --- Files ------------------------------------------------------------------
+// Paths are UTF-16 on every platform (UTF-8 on the file system elsewhere).
+bool FileExists(const std::u16string& path);       // a file, not a folder
+bool RemoveFile(const std::u16string& path);        // true when deleted
+bool ReadWholeFile(const std::u16string& path, std::string& bytes);
+// Creates or truncates the file and writes all bytes; false on any failure
+// (the file may then be left half-written: callers clean up).
+bool WriteWholeFile(const std::u16string& path, std::string_view bytes);
+
+// The full path of the running program file.
+std::u16string ProgramFilePath();
+
+// --- Keyboard ---------------------------------------------------------------
+// True while the Escape key is physically down (Windows: the asynchronous key
+// state; elsewhere never).
+bool EscapeKeyDown();
+// Tests replace the key-state query; an empty function restores the real one.
+void SetEscapeKeyQuery(std::function<bool()> query);
+
+// --- Text -------------------------------------------------------------------
+// Linguistic upper-casing of the regional settings in force.
+std::u16string UpperCase(const std::u16string& text);
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+// Conversions between UTF-8 / UTF-16 byte streams and UTF-16 text. Portable:
+// the same code on every platform.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Strict UTF-8 decoding: false (and out emptied) on any malformed sequence,
+// overlong form, surrogate code point or value above U+10FFFF.
+bool DecodeUtf8(std::string_view bytes, std::u16string& out);
+// Unpaired surrogates are written as U+FFFD.
+std::string EncodeUtf8(std::u16string_view text);
+// UTF-16 from raw bytes; an odd last byte is dropped.
+std::u16string DecodeUtf16LE(std::string_view bytes);
+std::u16string DecodeUtf16BE(std::string_view bytes);
+// Text from a file's bytes by its byte-order mark: EF BB BF UTF-8, FF FE
+// UTF-16LE, FE FF UTF-16BE, else the active ANSI code page. utf8Mark tells
+// whether the UTF-8 mark was found. An invalid UTF-8 body gives empty text.
+std::u16string DecodeByMark(std::string_view bytes, bool& utf8Mark);
