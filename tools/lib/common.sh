@@ -1,0 +1,64 @@
+# Shared by the scripts in tools/: the project root, package installation,
+# the build folders and a Wine prefix of our own.
+# shellcheck shell=bash
+
+CL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+CL_BUILD=${CL_BUILD:-$CL_ROOT/build}
+CL_JOBS=${CL_JOBS:-$(nproc 2>/dev/null || echo 2)}
+
+# Debian packages that building and testing need.
+CL_PACKAGES=(cmake ninja-build g++ googletest g++-mingw-w64-x86-64 wine wine64
+  xvfb xdotool x11-utils imagemagick fonts-ipafont-gothic clang libclang-rt-14-dev
+  zip unzip)
+
+say() { printf '\033[1m== %s\033[0m\n' "$*"; }
+
+# Installs whatever of the given packages is missing: apt-get as root, else
+# through sudo, else prints the one line to run and fails.
+ensure_packages() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local line="apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y ${missing[*]}"
+  say "installing: ${missing[*]}"
+  if [ "$(id -u)" -eq 0 ]; then
+    sh -c "$line"
+  elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+    sudo sh -c "$line"
+  else
+    echo "Missing packages. Please run as root:" >&2
+    echo "  $line" >&2
+    return 1
+  fi
+}
+
+# Configures (once) and builds one build folder. Usage: build_tree DIR [cmake args...]
+build_tree() {
+  local dir=$1; shift
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S "$CL_ROOT" -B "$dir" -G Ninja "$@" >"$dir.configure.log" 2>&1 || {
+      mkdir -p "$dir"; cat "$dir.configure.log"; return 1; }
+  fi
+  cmake --build "$dir" -j "$CL_JOBS"
+}
+
+native_build() { build_tree "$CL_BUILD/native" -DCMAKE_BUILD_TYPE=Release "$@"; }
+windows_build() {
+  build_tree "$CL_BUILD/mingw" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$CL_ROOT/cmake/mingw-w64-x86_64.cmake" "$@"
+}
+
+# Wine without a display for console programs: a prefix of our own, made once.
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+wine_prefix() {
+  export WINEPREFIX=${CL_WINEPREFIX:-$CL_BUILD/wine/prefix}
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    mkdir -p "$WINEPREFIX"
+    say "creating the Wine prefix $WINEPREFIX"
+    DISPLAY= wineboot -i >/dev/null 2>&1 || true
+    wineserver -w 2>/dev/null || true
+  fi
+}
