@@ -421,3 +421,25 @@ protected:
     // APPEND-PRIVATE-BEGIN
     // APPEND-PRIVATE-END
 };
+    // Writes the entity at order position pos as S_EntAll does; entries of a
+    // kind without a method, or whose index names no stored record, write
+    // nothing.
+    void S_EntOrder(int pos, int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8);
+    // The line at order position pos, or null when that entry holds no line.
+    const TJwwEntLine* OrderLine(long long pos) const;
+    // The attribute commands that every kind starts with, and the shared
+    // colour, line type and width of lines, circles and arcs.
+    void S_EntLayer(const TJwwEntAttr& at, int a1, int a2);
+    void S_EntPen(const TJwwEntAttr& at, int a3, int a4, int a5);
+    // The colour of a solid: its own packed colour when its colour is 10.
+    void S_EntSolidCol(const TJwwEntAttr& at, int color, int a3, int a8);
+    // The polyline pass of S_EntAllp for curve numbers 1 to maxCrv; false
+    // when Escape stopped it.
+    bool S_EntPolylines(int maxCrv, int a1, int a2, int a3, int a4, int a5);
+    // Text code, text kind, size, colour and font of an appended text from
+    // the working text settings.
+    void FillTextKind(TJwwEntText& t);
+    void AppendCircularSolid(int kind, std::vector<TJwwEntSldC>& a, int& n, double ax, double ay,
+                             double ar, double ah, double aka, double asa, double ada, int acod);
+    void AppendRingSolid(int kind, std::vector<TJwwEntSldD>& a, int& n, double ax, double ay,
+                         double ar, double ah, double aka, double asa, double ada, double ari);

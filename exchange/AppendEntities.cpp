@@ -1,0 +1,242 @@
+// Appending entities to the store: each appender drops degenerate input
+// silently and otherwise stores one record through AppendEntity, the store's
+// one append rule, which also gives the record the working attributes.
+#include <cmath>
+
+#include "exchange/JwwGaibu.h"
+#include "util/MyFunc.h"
+
+namespace {
+
+constexpr double kTol = 1e-10;
+
+// Two points coincide when both differences are strictly below the tolerance.
+bool Coincide(double x1, double y1, double x2, double y2) {
+    return std::fabs(x2 - x1) < kTol && std::fabs(y2 - y1) < kTol;
+}
+
+bool RadiusTooSmall(double r) { return r <= kTol; }
+
+bool Vanishes(double v) { return std::fabs(v) <= kTol; }
+
+bool ZeroVector(double x, double y) { return Vanishes(x) && Vanishes(y); }
+
+bool Blank(const std::u16string& s) { return StripSpaces(s).empty(); }
+
+bool AcceptedSolidCCode(int c) { return c == 0 || c == 5 || c == 100 || c == -1; }
+
+bool AcceptedSolidDCode(int c) { return c == 0 || c == 100; }
+
+bool RingRejected(double ar, double ah, double ari) {
+    return RadiusTooSmall(ar) || ari <= kTol || !(ari < ar - kTol) || Vanishes(ah);
+}
+
+// The length of a dimension line as its default text: rounded to a multiple
+// of 1e-10, halves up.
+std::u16string DimLengthText(double lx1, double ly1, double lx2, double ly2) {
+    const double d = PointDist(lx1, ly1, lx2, ly2);
+    return RealToText(std::floor(d / kTol + 0.5) * kTol);
+}
+
+}  // namespace
+
+void TJGdata::FillTextKind(TJwwEntText& t) {
+    t.cc = w_Mbs;
+    t.cn = w_Mjs;
+    if (w_Mjs >= 1 && w_Mjs <= 10) {
+        const TJwwMojisyu& k = Mojisyu[static_cast<std::size_t>(w_Mjs)];
+        t.mw = k.MjsW;
+        t.mh = k.MjsH;
+        t.md = k.MjsD;
+        t.att.Col = k.MjsC;
+    } else {
+        t.mw = w_MjsW;
+        t.mh = w_MjsH;
+        t.md = w_MjsD;
+        t.att.Col = w_MjsC;
+    }
+    t.fo = w_Font;
+}
+
+void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
+    if (Coincide(ax1, ay1, ax2, ay2)) return;
+    TJwwEntLine& e = AppendEntity(kindLine, EntLine, EntLineN);
+    e.CrvNo = 0;
+    e.x1 = ax1;
+    e.y1 = ay1;
+    e.x2 = ax2;
+    e.y2 = ay2;
+}
+
+void TJGdata::A_Ten(double ax, double ay) {
+    TJwwEntPnt& e = AppendEntity(kindPoint, EntPnt, EntPntN);
+    e.att.Col = w_PtCol;
+    e.px = ax;
+    e.py = ay;
+}
+
+void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int acod) {
+    TJwwEntMark& e = AppendEntity(kindMark, EntMark, EntMarkN);
+    e.att.Col = w_PtCol;
+    e.px = ax;
+    e.py = ay;
+    e.bai = Vanishes(abai) ? 1.0 : abai;
+    e.ang = aang;
+    e.cod = (acod >= -7 && acod <= 11) ? acod : -3;
+}
+
+void TJGdata::A_Circle(double ax, double ay, double ar) {
+    if (RadiusTooSmall(ar)) return;
+    TJwwEntCircle& e = AppendEntity(kindCircle, EntCirc, EntCircN);
+    e.cx = ax;
+    e.cy = ay;
+    e.cr = ar;
+}
+
+void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, double ah,
+                    double aka) {
+    if (RadiusTooSmall(ar)) return;
+    TJwwEntArc& e = AppendEntity(kindArc, EntArc, EntArcN);
+    e.cx = ax;
+    e.cy = ay;
+    e.cr = ar;
+    e.sa = asa;
+    e.ea = aea;
+    e.he = Vanishes(ah) ? 1.0 : ah;
+    e.ka = aka;
+}
+
+void TJGdata::A_Text(int ano, double ax1, double ay1, double ax2, double ay2,
+                     const std::u16string& am) {
+    if (ano < 0 || ano > 9) ano = 0;
+    if (ZeroVector(ax2, ay2) || Blank(am)) return;
+    const std::u16string text = am;  // am may be a stored text that the append moves
+    TJwwEntText& e = AppendEntity(kindText, EntText, EntTextN);
+    e.no = ano;
+    FillTextKind(e);
+    e.x1 = ax1;
+    e.y1 = ay1;
+    e.x2 = ax2;
+    e.y2 = ay2;
+    e.st = text;
+}
+
+void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
+                    double tx2, double ty2, const std::u16string& m) {
+    if (Coincide(lx1, ly1, lx2, ly2) || ZeroVector(tx2, ty2)) return;
+    const std::u16string text = Blank(m) ? DimLengthText(lx1, ly1, lx2, ly2) : m;
+    TJwwEntDim& e = AppendEntity(kindDim, EntDim, EntDimN);
+    SetEntAttr(e.lin.att);
+    e.lin.CrvNo = 0;
+    e.lin.x1 = lx1;
+    e.lin.y1 = ly1;
+    e.lin.x2 = lx2;
+    e.lin.y2 = ly2;
+    SetEntAttr(e.txt.att);
+    e.txt.no = 2;
+    FillTextKind(e.txt);
+    e.txt.x1 = tx1;
+    e.txt.y1 = ty1;
+    e.txt.x2 = tx2;
+    e.txt.y2 = ty2;
+    e.txt.st = text;
+}
+
+void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
+    if (Coincide(ax1, ay1, ax2, ay2)) return;
+    TJwwEntSld2& e = AppendEntity(kindSolid2, EntSld2, EntSld2N);
+    e.Color = w_SlCol;
+    e.x1 = ax1;
+    e.y1 = ay1;
+    e.x2 = ax2;
+    e.y2 = ay2;
+}
+
+void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3,
+                       double ay3) {
+    if (Coincide(ax1, ay1, ax2, ay2) || Coincide(ax2, ay2, ax3, ay3) ||
+        Coincide(ax3, ay3, ax1, ay1))
+        return;
+    TJwwEntSld3& e = AppendEntity(kindSolid3, EntSld3, EntSld3N);
+    e.Color = w_SlCol;
+    e.x1 = ax1;
+    e.y1 = ay1;
+    e.x2 = ax2;
+    e.y2 = ay2;
+    e.x3 = ax3;
+    e.y3 = ay3;
+}
+
+void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3,
+                       double ay3, double ax4, double ay4) {
+    if (Coincide(ax1, ay1, ax2, ay2)) return A_Solid3(ax1, ay1, ax3, ay3, ax4, ay4);
+    if (Coincide(ax3, ay3, ax1, ay1)) return;
+    if (Coincide(ax4, ay4, ax1, ay1)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
+    if (Coincide(ax3, ay3, ax2, ay2)) return A_Solid3(ax1, ay1, ax2, ay2, ax4, ay4);
+    if (Coincide(ax4, ay4, ax2, ay2)) return;
+    if (Coincide(ax4, ay4, ax3, ay3)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
+    TJwwEntSld4& e = AppendEntity(kindSolid4, EntSld4, EntSld4N);
+    e.Color = w_SlCol;
+    e.x1 = ax1;
+    e.y1 = ay1;
+    e.x2 = ax2;
+    e.y2 = ay2;
+    e.x3 = ax3;
+    e.y3 = ay3;
+    e.x4 = ax4;
+    e.y4 = ay4;
+}
+
+void TJGdata::AppendCircularSolid(int kind, std::vector<TJwwEntSldC>& a, int& n, double ax,
+                                  double ay, double ar, double ah, double aka, double asa,
+                                  double ada, int acod) {
+    TJwwEntSldC& e = AppendEntity(kind, a, n);
+    e.Color = w_SlCol;
+    e.cx = ax;
+    e.cy = ay;
+    e.cr = ar;
+    e.he = ah;
+    e.ka = aka;
+    e.sa = asa;
+    e.da = ada;
+    e.fl = acod;
+}
+
+void TJGdata::AppendRingSolid(int kind, std::vector<TJwwEntSldD>& a, int& n, double ax,
+                              double ay, double ar, double ah, double aka, double asa,
+                              double ada, double ari) {
+    TJwwEntSldD& e = AppendEntity(kind, a, n);
+    e.Color = w_SlCol;
+    e.cx = ax;
+    e.cy = ay;
+    e.cr = ar;
+    e.he = ah;
+    e.ka = aka;
+    e.sa = asa;
+    e.da = ada;
+    e.ri = ari;
+}
+
+void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa,
+                       double ada, int acod) {
+    if (RadiusTooSmall(ar) || Vanishes(ah) || !AcceptedSolidCCode(acod)) return;
+    AppendCircularSolid(kindSolidC, EntSldC, EntSldCN, ax, ay, ar, ah, aka, asa, ada, acod);
+}
+
+void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
+                       double ada, int acod) {
+    if (RadiusTooSmall(ar) || Vanishes(ah) || !AcceptedSolidDCode(acod)) return;
+    AppendCircularSolid(kindSolidE, EntSldE, EntSldEN, ax, ay, ar, ah, aka, asa, ada, acod);
+}
+
+void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
+                       double ada, double ari) {
+    if (RingRejected(ar, ah, ari)) return;
+    AppendRingSolid(kindSolidO, EntSldO, EntSldON, ax, ay, ar, ah, aka, asa, ada, ari);
+}
+
+void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
+                       double ada, double ari) {
+    if (RingRejected(ar, ah, ari)) return;
+    AppendRingSolid(kindSolidG, EntSldG, EntSldGN, ax, ay, ar, ah, aka, asa, ada, ari);
+}

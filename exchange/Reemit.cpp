@@ -1,0 +1,158 @@
+// Re-emission of the whole store as output commands, in the order of the
+// order list; S_EntAllp writes the polylines again as bracketed blocks, after
+// all other entities. Escape stops either run and discards the output.
+#include <algorithm>
+#include <vector>
+
+#include "exchange/JwwGaibu.h"
+#include "util/MyFunc.h"
+
+namespace {
+
+// Escape is looked at before every hundredth order position.
+constexpr int kEscapeStride = 100;
+
+bool EscapeAt(int pos) { return pos % kEscapeStride == 0 && EscPressed(); }
+
+// True when `no` names a stored record of an array with count `n`.
+template <class T>
+bool Stored(int no, int n, const std::vector<T>& a) {
+    return no >= 0 && no < n && static_cast<std::size_t>(no) < a.size();
+}
+
+// One member of a polyline: its curve number and its order position.
+struct CurveMember {
+    int crv;
+    int pos;
+};
+
+}  // namespace
+
+const TJwwEntLine* TJGdata::OrderLine(long long pos) const {
+    if (pos < 0 || pos >= EntN || static_cast<std::size_t>(pos) >= EntNo.size()) return nullptr;
+    const TJwwEntNo& o = EntNo[static_cast<std::size_t>(pos)];
+    if (o.yn != kindLine || !Stored(o.no, EntLineN, EntLine)) return nullptr;
+    return &EntLine[static_cast<std::size_t>(o.no)];
+}
+
+void TJGdata::S_EntOrder(int pos, int a1, int a2, int a3, int a4, int a5, int a6, int a7,
+                         int a8) {
+    const TJwwEntNo o = EntNo[static_cast<std::size_t>(pos)];
+    const int i = o.no;
+    switch (o.yn) {
+    case kindLine:
+        if (Stored(i, EntLineN, EntLine)) S_EntLine(i, a1, a2, a3, a4, a5);
+        break;
+    case kindCircle:
+        if (Stored(i, EntCircN, EntCirc)) S_EntCirc(i, a1, a2, a3, a4, a5);
+        break;
+    case kindArc:
+        if (Stored(i, EntArcN, EntArc)) S_EntArc(i, a1, a2, a3, a4, a5);
+        break;
+    case kindText:
+        if (Stored(i, EntTextN, EntText)) S_EntText(i, a1, a2, a6, a7);
+        break;
+    case kindPoint:
+        if (Stored(i, EntPntN, EntPnt)) S_EntPnt(i, a1, a2, a3, a5);
+        break;
+    case kindMark:
+        if (Stored(i, EntMarkN, EntMark)) S_EntMark(i, a1, a2, a3, a5);
+        break;
+    case kindDim:
+        if (Stored(i, EntDimN, EntDim)) S_EntDim(i, a1, a2, a3, a4, a5, a6, a7);
+        break;
+    case kindSolid2:
+        if (Stored(i, EntSld2N, EntSld2)) S_EntSld2(i, a1, a2, a3, a8, a5);
+        break;
+    case kindSolid3:
+        if (Stored(i, EntSld3N, EntSld3)) S_EntSld3(i, a1, a2, a3, a8);
+        break;
+    case kindSolid4:
+        if (Stored(i, EntSld4N, EntSld4)) S_EntSld4(i, a1, a2, a3, a8);
+        break;
+    case kindSolidC:
+        if (Stored(i, EntSldCN, EntSldC)) S_EntSldC(i, a1, a2, a3, a8);
+        break;
+    case kindSolidE:
+        if (Stored(i, EntSldEN, EntSldE)) S_EntSldE(i, a1, a2, a3, a8, a5);
+        break;
+    case kindSolidO:
+        if (Stored(i, EntSldON, EntSldO)) S_EntSldO(i, a1, a2, a3, a8);
+        break;
+    case kindSolidG:
+        if (Stored(i, EntSldGN, EntSldG)) S_EntSldG(i, a1, a2, a3, a8);
+        break;
+    default:  // block insertions and unknown kinds are not written
+        break;
+    }
+}
+
+void TJGdata::S_EntAll(int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8) {
+    if (Zusun) SendMem(u"bz");
+    const int n = std::min<long long>(EntN, static_cast<long long>(EntNo.size()));
+    for (int pos = 0; pos < n; ++pos) {
+        if (EscapeAt(pos)) {
+            StopJwwGaibu();
+            break;
+        }
+        S_EntOrder(pos, a1, a2, a3, a4, a5, a6, a7, a8);
+    }
+    S_LGrp(CurLGrp);
+    S_Lay(CurLay);
+}
+
+void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8) {
+    if (Zusun) SendMem(u"bz");
+    const int n = std::min<long long>(EntN, static_cast<long long>(EntNo.size()));
+    int crv = 0;
+    int maxCrv = 0;
+    bool stopped = false;
+    for (int pos = 0; pos < n; ++pos) {
+        if (EscapeAt(pos)) {
+            stopped = true;
+            break;
+        }
+        if (const TJwwEntLine* line = OrderLine(pos)) {
+            if (line->CrvNo <= 0)
+                S_EntLineP(EntNo[static_cast<std::size_t>(pos)].no, pos, crv, a1, a2, a3, a4, a5);
+            else
+                maxCrv = std::max(maxCrv, line->CrvNo);
+        } else {
+            S_EntOrder(pos, a1, a2, a3, a4, a5, a6, a7, a8);
+        }
+    }
+    if (!stopped && maxCrv > 0) stopped = !S_EntPolylines(maxCrv, a1, a2, a3, a4, a5);
+    if (stopped) StopJwwGaibu();
+    S_LGrp(CurLGrp);
+    S_Lay(CurLay);
+}
+
+// Each polyline becomes one block holding its members in order-list order:
+// every member is handed the position just before the next member of its
+// curve, so that S_EntLineP keeps the block open up to the last one. The
+// members are gathered and ordered by curve number once, so the pass costs
+// one sort of the polyline lines plus one Escape poll per curve number.
+bool TJGdata::S_EntPolylines(int maxCrv, int a1, int a2, int a3, int a4, int a5) {
+    const int n = std::min<long long>(EntN, static_cast<long long>(EntNo.size()));
+    std::vector<CurveMember> members;
+    for (int pos = 0; pos < n; ++pos) {
+        const TJwwEntLine* line = OrderLine(pos);
+        if (line != nullptr && line->CrvNo > 0) members.push_back({line->CrvNo, pos});
+    }
+    std::stable_sort(members.begin(), members.end(),
+                     [](const CurveMember& a, const CurveMember& b) { return a.crv < b.crv; });
+
+    const int afterLast = EntN + 1;  // a follow-on position past every entry
+    std::size_t m = 0;
+    for (long long j = 1; j <= maxCrv; ++j) {
+        if (EscPressed()) return false;
+        int crv = 0;
+        for (; m < members.size() && members[m].crv == j; ++m) {
+            const bool more = m + 1 < members.size() && members[m + 1].crv == j;
+            const int follow = more ? members[m + 1].pos - 1 : afterLast;
+            const int index = EntNo[static_cast<std::size_t>(members[m].pos)].no;
+            S_EntLineP(index, follow, crv, a1, a2, a3, a4, a5);
+        }
+    }
+    return true;
+}
