@@ -392,12 +392,97 @@ protected:
     // --- Reader (Reader*.cpp) ----------------------------------------------
     void ReadTempLine(const std::u16string& line);
     // READER-PRIVATE-BEGIN (members private to the reader go here)
+    // One line cut into tokens. Every token is a view into the line, except
+    // the one token that a double quote splits: a quote inside a token is
+    // dropped and the rest of the line joins the token, so its two parts are
+    // joined in `joined`. At most kSlots tokens are kept (see TokenizeLine).
+    struct TTokenLine {
+        static constexpr int kSlots = 400;
+        std::array<std::u16string_view, kSlots> t{};
+        int n = 0;               // the token count N
+        std::u16string joined;   // scratch for the one quote-split token
+        // Token k, empty for k >= N.
+        std::u16string_view operator[](int k) const {
+            return k >= 0 && k < n ? t[static_cast<std::size_t>(k)] : std::u16string_view{};
+        }
+        double Real(int k) const;  // number(tk): 0 when missing or no number
+        int Int(int k) const;      // integer(tk): 0 when missing or no integer
+    };
+    TTokenLine r_Line;
+
+    // ReaderFile.cpp, ReaderTokens.cpp, ReaderDispatch.cpp
+    void ReadTempText(std::u16string_view text);
+    void ReadTempLineView(std::u16string_view line);
+    static void TokenizeLine(std::u16string_view line, TTokenLine& tk);
+    void DispatchLine(const TTokenLine& tk);
+    void RdEntity(void (TJGdata::*read)(const TTokenLine&), const TTokenLine& tk);
+    void RdEntityDone();
+
+    // ReaderHeader.cpp: header records
+    void RdFileName(const TTokenLine& tk);
+    void RdAxisAngle(const TTokenLine& tk);
+    void RdGroupScales(const TTokenLine& tk);
+    void RdSheetSize(const TTokenLine& tk);
+    void RdTextKindTable(const TTokenLine& tk, int field);
+    void RdZusun();
+    void RdArea(const TTokenLine& tk);
+    void RdRgb(const TTokenLine& tk);
+    void RdGroupName(const TTokenLine& tk);
+    void RdLayerName(const TTokenLine& tk);
+
+    // ReaderAttributes.cpp: attribute records
+    void RdLGrp(const TTokenLine& tk);
+    void RdLay(const TTokenLine& tk);
+    void RdCol(const TTokenLine& tk);
+    void RdLtp(const TTokenLine& tk);
+    void RdWid(const TTokenLine& tk);
+    void RdFont(const TTokenLine& tk);
+    void RdMjs(const TTokenLine& tk);
+    void RdMbs(const TTokenLine& tk);
+    void RdAttrBit(int bit);
+    void RdPtCol(const TTokenLine& tk);
+    void RdPLineStart();
+    void RdDimStart();
+    void RdGroupEnd();
+    void RdIndPoint(const TTokenLine& tk);
+    void RdIndPointNo(const TTokenLine& tk);
+
+    // ReaderEntities.cpp, ReaderSolids.cpp: entity records
+    void RdCircle(const TTokenLine& tk);
+    void RdArc(const TTokenLine& tk);
+    void RdTextOrDim(const TTokenLine& tk, int no);
+    void RdFillText(TJwwEntText& e, const TTokenLine& tk, int no);
+    void RdPoint(const TTokenLine& tk);
+    void RdMark(const TTokenLine& tk);
+    void RdBlock(const TTokenLine& tk);
+    void RdLine(const TTokenLine& tk);
+    void RdSolid(const TTokenLine& tk);
+    void RdSolid2(double x1, double y1, double x2, double y2);
+    void RdSolid3(double x1, double y1, double x2, double y2, double x3, double y3);
+    void RdSolidCircle(const TTokenLine& tk);
+    void RdSolidRound(const TTokenLine& tk);
+    void RdSolidRing(const TTokenLine& tk);
+    void RdSolidRing2(const TTokenLine& tk);
     // READER-PRIVATE-END
 
     // --- Output (Output*.cpp) ----------------------------------------------
     int ConvColNo(int col);
     int ConvLtpNo(int ltp);
     // OUTPUT-PRIVATE-BEGIN
+    // Every command builds its line in o_Line (cleared, capacity kept) and
+    // hands it to PutLine, so formatting allocates nothing beyond the
+    // buffer's own copy of the line.
+    std::u16string o_Line;
+    std::u16string& BeginLine(std::u16string_view head);
+    void AddReal(double x);   // a separating blank (unless the line is empty or
+    void AddInt(int v);       // already ends with one), then the number
+    void PutLine();           // appends o_Line to the output buffer
+    void PutLine(std::u16string_view s);
+    // The geometric tolerance 1e-10, as the exact value 10^-10 with the
+    // differences taken in extended precision.
+    static bool BelowTol(double a, double b);   // |a - b| < 1e-10
+    static bool AboveTol(double v);             // |v| > 1e-10
+    static bool Coincide(double x1, double y1, double x2, double y2);
     // OUTPUT-PRIVATE-END
 
     // --- Re-emission (Reemit.cpp) ------------------------------------------
@@ -417,10 +502,6 @@ protected:
     void S_EntSldO(int i, int a1, int a2, int a3, int a8);
     void S_EntSldG(int i, int a1, int a2, int a3, int a8);
     // REEMIT-PRIVATE-BEGIN
-    // REEMIT-PRIVATE-END
-    // APPEND-PRIVATE-BEGIN
-    // APPEND-PRIVATE-END
-};
     // Writes the entity at order position pos as S_EntAll does; entries of a
     // kind without a method, or whose index names no stored record, write
     // nothing.
@@ -436,6 +517,8 @@ protected:
     // The polyline pass of S_EntAllp for curve numbers 1 to maxCrv; false
     // when Escape stopped it.
     bool S_EntPolylines(int maxCrv, int a1, int a2, int a3, int a4, int a5);
+    // REEMIT-PRIVATE-END
+    // APPEND-PRIVATE-BEGIN
     // Text code, text kind, size, colour and font of an appended text from
     // the working text settings.
     void FillTextKind(TJwwEntText& t);
@@ -443,3 +526,5 @@ protected:
                              double ar, double ah, double aka, double asa, double ada, int acod);
     void AppendRingSolid(int kind, std::vector<TJwwEntSldD>& a, int& n, double ax, double ay,
                          double ar, double ah, double aka, double asa, double ada, double ari);
+    // APPEND-PRIVATE-END
+};

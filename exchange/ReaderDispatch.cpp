@@ -1,0 +1,124 @@
+// The line parser: tokenizes one line and hands it to the first record test
+// that holds. The tests run in a fixed order; below they are grouped by the
+// keyword's first character, which keeps that order (no two groups can take
+// the same keyword) while sparing a plain line of numbers most comparisons.
+// A test that names a keyword and a count fails as a whole when the count is
+// not met, and the later tests are tried; the last one takes any line of
+// exactly four tokens as a line.
+#include <string_view>
+
+#include "exchange/JwwGaibu.h"
+
+namespace {
+
+using View = std::u16string_view;
+
+// The number that a text keyword gives its text, or -1.
+int TextKeywordNo(View t0) {
+    if (t0.size() != 2 || t0[0] != u'c') return -1;
+    constexpr View kinds = u"hvsroptkz2";  // ch cv cs cr co cp ct ck cz c2
+    const std::size_t k = kinds.find(t0[1]);
+    return k == View::npos ? -1 : static_cast<int>(k);
+}
+
+}  // namespace
+
+void TJGdata::ReadTempLine(const std::u16string& line) { ReadTempLineView(line); }
+
+void TJGdata::ReadTempLineView(std::u16string_view line) {
+    TokenizeLine(line, r_Line);
+    if (r_Line.n == 1 && r_Line.t[0].empty()) return;  // empty or separators only
+    DispatchLine(r_Line);
+}
+
+void TJGdata::DispatchLine(const TTokenLine& tk) {
+    const View t0 = tk[0];
+    const int n = tk.n;
+    if (t0.find(u"file=") != View::npos) return RdFileName(tk);
+    const char16_t c0 = t0.empty() ? u'\0' : t0[0];
+    switch (c0) {
+    case u'h':
+        if (t0 == u"hk" && n >= 2) return RdAxisAngle(tk);
+        if (t0 == u"hs" && n >= 17) return RdGroupScales(tk);
+        if (t0 == u"hzs" && n >= 3) return RdSheetSize(tk);
+        if (t0 == u"hcw" && n >= 11) return RdTextKindTable(tk, 0);
+        if (t0 == u"hch" && n >= 11) return RdTextKindTable(tk, 1);
+        if (t0 == u"hcd" && n >= 11) return RdTextKindTable(tk, 2);
+        if (t0 == u"hcc" && n >= 11) return RdTextKindTable(tk, 3);
+        if (t0 == u"hn" && n >= 5) return RdArea(tk);
+        if (t0 == u"hrgb" && n >= 9) return RdRgb(tk);
+        if (t0.starts_with(u"hp") && n >= 3) return RdIndPoint(tk);
+        if (t0.starts_with(u"hhp")) return RdIndPointNo(tk);
+        break;
+    case u'b':
+        if (t0 == u"bz") return RdZusun();
+        break;
+    case u'l':
+        if (t0.starts_with(u"lgn")) return RdGroupName(tk);
+        if (t0.starts_with(u"lyn")) return RdLayerName(tk);
+        if (t0.starts_with(u"lg")) return RdLGrp(tk);
+        if (t0.starts_with(u"ly")) return RdLay(tk);
+        if (t0.starts_with(u"lc")) return RdCol(tk);
+        if (t0.starts_with(u"lt")) return RdLtp(tk);
+        if (t0.starts_with(u"lw")) return RdWid(tk);
+        break;
+    case u'c': {
+        if (t0.starts_with(u"cn$")) return RdFont(tk);
+        if (t0.starts_with(u"cn")) return RdMjs(tk);
+        if (t0.starts_with(u"cc")) return RdMbs(tk);
+        if (t0 == u"ci" && n == 4) return RdEntity(&TJGdata::RdCircle, tk);
+        if (t0 == u"ci" && n >= 8) return RdEntity(&TJGdata::RdArc, tk);
+        const int no = TextKeywordNo(t0);
+        if (no >= 0 && n >= 6) {
+            RdTextOrDim(tk, no);
+            return RdEntityDone();
+        }
+        break;
+    }
+    case u'z':
+        if (t0.size() == 2 && t0[1] >= u'1' && t0[1] <= u'5') return RdAttrBit(1 << (t0[1] - u'1'));
+        break;
+    case u'p':
+        if (t0.starts_with(u"pn")) return RdPtCol(tk);
+        if (t0 == u"pl") return RdPLineStart();
+        if (t0 == u"pt" && n == 3) return RdEntity(&TJGdata::RdPoint, tk);
+        if (t0 == u"pt" && n >= 6) return RdEntity(&TJGdata::RdMark, tk);
+        break;
+    case u'm':
+        if (t0 == u"msg") return RdDimStart();
+        break;
+    case u'#':
+        if (t0 == u"#") return RdGroupEnd();
+        break;
+    case u'B':
+        if (t0 == u"BL" && n >= 4) return RdEntity(&TJGdata::RdBlock, tk);
+        break;
+    case u's':
+        if (t0 == u"sl" && (n == 5 || n == 7 || n >= 9)) return RdEntity(&TJGdata::RdSolid, tk);
+        if (n >= 9) {
+            if (t0 == u"sc") return RdEntity(&TJGdata::RdSolidCircle, tk);
+            if (t0 == u"se") return RdEntity(&TJGdata::RdSolidRound, tk);
+            if (t0 == u"so") return RdEntity(&TJGdata::RdSolidRing, tk);
+            if (t0 == u"sg") return RdEntity(&TJGdata::RdSolidRing2, tk);
+        }
+        break;
+    default:
+        break;
+    }
+    if (n == 4) RdLine(tk);
+}
+
+// An entity record of the tests before the last: the entity is stored, then
+// the one-shot attributes are spent and any open polyline group or dimension
+// is closed.
+void TJGdata::RdEntity(void (TJGdata::*read)(const TTokenLine&), const TTokenLine& tk) {
+    (this->*read)(tk);
+    RdEntityDone();
+}
+
+void TJGdata::RdEntityDone() {
+    w_Attr = 0;
+    w_IPNo = 0;
+    w_CrvFl = false;
+    w_DimFl = false;
+}
