@@ -478,6 +478,8 @@ protected:
     void AddInt(int v);       // already ends with one), then the number
     void PutLine();           // appends o_Line to the output buffer
     void PutLine(std::u16string_view s);
+    void BeginRoundSolid(std::u16string_view head, double x, double y, double r, double h,
+                         double ka, double sa, double da);
     // The geometric tolerance 1e-10, as the exact value 10^-10 with the
     // differences taken in extended precision.
     static bool BelowTol(double a, double b);   // |a - b| < 1e-10
