@@ -1,0 +1,734 @@
+// The stage benchmark: times each stage of our own code on generated transfer
+// files (decoding, parsing into the store, collecting the centres, writing
+// the commands, saving, and the whole run), next to `wc -l` and the C
+// yardstick on the same files, and prints a Markdown table with the goals.
+//
+// Every measured run happens in a fresh child process (fork), so each peak
+// memory figure belongs to one stage: the child prepares what the stage needs,
+// resets its peak (/proc/self/clear_refs), runs the stage and reports the
+// time and the peak resident size (VmHWM) through a pipe.
+//
+//   bench --yardstick PATH --work DIR [--md FILE] [--reps N] [--budget SEC]
+//         --case N=FILE [--case N=FILE ...]
+//
+// Parts of the project that are not built yet are listed as such: the build
+// tells which are there (CL_BENCH_HAVE_* below, see bench/CMakeLists.txt).
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "exchange/JwwGaibu.h"
+#include "util/Platform.h"
+#include "util/Utf.h"
+
+#if defined(CL_BENCH_HAVE_READER) && defined(CL_BENCH_HAVE_OUTPUT)
+#define CL_BENCH_PIPELINE 1
+#endif
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Measuring
+// ---------------------------------------------------------------------------
+double Now() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// A field of /proc/self/status in kB ("VmHWM:", "VmRSS:"), 0 when missing.
+long StatusKb(const char* field) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    const std::size_t len = std::strlen(field);
+    while (std::getline(in, line))
+        if (line.compare(0, len, field) == 0) return std::strtol(line.c_str() + len, nullptr, 10);
+    return 0;
+}
+
+// Makes the peak resident size start again from the current one.
+void ResetPeak() {
+    const int fd = open("/proc/self/clear_refs", O_WRONLY);
+    if (fd < 0) return;
+    const ssize_t w = write(fd, "5", 1);
+    (void)w;
+    close(fd);
+}
+
+// The timed part of a stage, inside the child.
+class Stopwatch {
+public:
+    void Start() {
+        ResetPeak();
+        t0_ = Now();
+    }
+    void Stop() {
+        t1_ = Now();
+        peakKb_ = StatusKb("VmHWM:");
+    }
+    double Seconds() const { return t1_ - t0_; }
+    long PeakKb() const { return peakKb_; }
+
+private:
+    double t0_ = 0, t1_ = 0;
+    long peakKb_ = 0;
+};
+
+struct Sample {
+    double seconds = 0;
+    long peakKb = 0;
+    long long check = 0;  // a count the stage produced (entities, lines, bytes)
+    bool ok = false;
+};
+
+constexpr unsigned kChildTimeoutSeconds = 900;
+
+// Runs body in a fresh child; body returns the stage's check value.
+Sample RunInChild(const std::function<long long(Stopwatch&)>& body) {
+    int fds[2];
+    if (pipe(fds) != 0) return {};
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t pid = fork();
+    if (pid < 0) return {};
+    if (pid == 0) {
+        close(fds[0]);
+        alarm(kChildTimeoutSeconds);
+        Stopwatch sw;
+        Sample s;
+        s.check = body(sw);
+        s.seconds = sw.Seconds();
+        s.peakKb = sw.PeakKb();
+        s.ok = true;
+        const ssize_t w = write(fds[1], &s, sizeof s);
+        _exit(w == static_cast<ssize_t>(sizeof s) ? 0 : 1);
+    }
+    close(fds[1]);
+    Sample s;
+    std::size_t got = 0;
+    auto* p = reinterpret_cast<char*>(&s);
+    while (got < sizeof s) {
+        const ssize_t r = read(fds[0], p + got, sizeof s - got);
+        if (r <= 0) break;
+        got += static_cast<std::size_t>(r);
+    }
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (got != sizeof s || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+    return s;
+}
+
+// Runs a program with its standard output thrown away; peak from wait4.
+Sample RunProgram(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::fflush(stdout);
+    const double t0 = Now();
+    const pid_t pid = fork();
+    if (pid < 0) return {};
+    if (pid == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        if (null >= 0) dup2(null, STDOUT_FILENO);
+        alarm(kChildTimeoutSeconds);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage ru{};
+    wait4(pid, &status, 0, &ru);
+    Sample s;
+    s.seconds = Now() - t0;
+    s.peakKb = ru.ru_maxrss;
+    s.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return s;
+}
+
+// ---------------------------------------------------------------------------
+// The cases and small helpers
+// ---------------------------------------------------------------------------
+struct Case {
+    long entities = 0;
+    std::string path;
+    long long bytes = 0;
+    std::string label;  // 10k, 100k, 1M
+};
+
+std::string SizeLabel(long n) {
+    if (n >= 1000000 && n % 1000000 == 0) return std::to_string(n / 1000000) + "M";
+    if (n >= 1000 && n % 1000 == 0) return std::to_string(n / 1000) + "k";
+    return std::to_string(n);
+}
+
+// Paths here are ASCII or UTF-8; the exchange takes UTF-16.
+std::u16string Utf16Path(const std::string& s) {
+    std::u16string out;
+#ifdef CL_BENCH_HAVE_DECODE
+    if (DecodeUtf8(s, out)) return out;
+#endif
+    for (unsigned char c : s) out += static_cast<char16_t>(c);
+    return out;
+}
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+long long CountLines(const std::string& path) {
+    const std::string b = ReadBytes(path);
+    return std::count(b.begin(), b.end(), '\n');
+}
+
+long long FileSize(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 ? static_cast<long long>(st.st_size) : -1;
+}
+
+// Transfer files without a byte-order mark are read as on a Japanese Windows.
+void JapaneseCodePage() {
+#ifdef CL_BENCH_HAVE_DECODE
+    platform::SetCodePageOverride(932);
+#endif
+}
+
+// ---------------------------------------------------------------------------
+// Our own code, stage by stage
+// ---------------------------------------------------------------------------
+// Reaches the reader's protected parts.
+struct Probe : TJGdata {
+    template <class P>
+    static constexpr bool HasReadTempText() {
+        return requires(P& p, std::u16string_view v) { p.ReadTempText(v); };
+    }
+    // The line parsing of OpenTempFile, on text already decoded.
+    template <class P = Probe>
+    void ParseText(std::u16string_view text) {
+        if constexpr (HasReadTempText<P>()) {
+            static_cast<P*>(this)->ReadTempText(text);
+        } else {
+            const std::size_t n = text.size();
+            std::size_t begin = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                if (text[i] != u'\r' && text[i] != u'\n') continue;
+                ReadTempLine(std::u16string(text.substr(begin, i - begin)));
+                if (text[i] == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
+                begin = i + 1;
+            }
+            if (begin < n) ReadTempLine(std::u16string(text.substr(begin)));
+        }
+    }
+};
+
+// One centre line, as the generation hands it to S_Line.
+struct CentreLine {
+    double x1, y1, x2, y2;
+};
+
+// The centre lines of a store with the dialog's defaults (every kind,
+// overshoot 1), one pair per centre: the bench's own hash-based collection,
+// which prepares the writing stages (and stands in for the tool's collection
+// until that is built).
+std::vector<CentreLine> BenchCentreLines(const TJGdata& jg, double hlen = 1.0) {
+    struct Entry {
+        double cx, cy, cr, ch, ka;
+    };
+    struct KeyHash {
+        std::size_t operator()(const std::pair<long long, long long>& k) const {
+            return std::hash<long long>()(k.first * 1000003LL ^ k.second);
+        }
+    };
+    std::vector<Entry> entries;
+    std::unordered_map<std::pair<long long, long long>, std::size_t, KeyHash> index;
+    auto add = [&](double cx, double cy, double cr, double ch, double ka) {
+        const std::pair<long long, long long> key{std::llround(cx * 1e10), std::llround(cy * 1e10)};
+        auto [it, fresh] = index.try_emplace(key, entries.size());
+        if (fresh) {
+            entries.push_back({cx, cy, cr, ch, ka});
+            return;
+        }
+        Entry& e = entries[it->second];
+        const bool wins = std::fabs(cr - e.cr) <= 1e-10 ? ch > e.ch : cr > e.cr;
+        if (wins) e = {cx, cy, cr, ch, ka};
+    };
+    constexpr double kPi = 3.14159265358979323846;
+    for (int i = 0; i < jg.EntCircN; ++i) add(jg.EntCirc[i].cx, jg.EntCirc[i].cy, jg.EntCirc[i].cr, 1, 0);
+    for (int i = 0; i < jg.EntArcN; ++i) {
+        const TJwwEntArc& a = jg.EntArc[i];
+        if (std::fabs(a.he - 1) <= 1e-10) add(a.cx, a.cy, a.cr, 1, 0);
+        else add(a.cx, a.cy, a.cr, a.he, a.ka);
+    }
+    auto solid = [&](double cx, double cy, double cr, double he, double ka) {
+        if (std::fabs(he - 1) <= 1e-10) add(cx, cy, cr, 1, 0);
+        else add(cx, cy, cr, he, ka * 180 / kPi);
+    };
+    for (int i = 0; i < jg.EntSldCN; ++i) solid(jg.EntSldC[i].cx, jg.EntSldC[i].cy, jg.EntSldC[i].cr, jg.EntSldC[i].he, jg.EntSldC[i].ka);
+    for (int i = 0; i < jg.EntSldEN; ++i) solid(jg.EntSldE[i].cx, jg.EntSldE[i].cy, jg.EntSldE[i].cr, jg.EntSldE[i].he, jg.EntSldE[i].ka);
+    for (int i = 0; i < jg.EntSldON; ++i) solid(jg.EntSldO[i].cx, jg.EntSldO[i].cy, jg.EntSldO[i].cr, jg.EntSldO[i].he, jg.EntSldO[i].ka);
+    for (int i = 0; i < jg.EntSldGN; ++i) solid(jg.EntSldG[i].cx, jg.EntSldG[i].cy, jg.EntSldG[i].cr, jg.EntSldG[i].he, jg.EntSldG[i].ka);
+
+    std::vector<CentreLine> lines;
+    lines.reserve(entries.size() * 2);
+    constexpr long double kPiL = 3.141592653589793238462643383279502884L;
+    for (const Entry& e : entries) {
+        const long double t = static_cast<double>((e.ka + jg.Jikukaku) / 180 * kPiL);
+        const long double r1 = e.cr + hlen, r2 = e.cr * e.ch + hlen;
+        lines.push_back({static_cast<double>(e.cx + r1 * std::cos(t + kPiL)),
+                         static_cast<double>(e.cy + r1 * std::sin(t + kPiL)),
+                         static_cast<double>(e.cx + r1 * std::cos(t)),
+                         static_cast<double>(e.cy + r1 * std::sin(t))});
+        lines.push_back({static_cast<double>(e.cx + r2 * std::cos(t + kPiL / 2)),
+                         static_cast<double>(e.cy + r2 * std::sin(t + kPiL / 2)),
+                         static_cast<double>(e.cx + r2 * std::cos(t - kPiL / 2)),
+                         static_cast<double>(e.cy + r2 * std::sin(t - kPiL / 2))});
+    }
+    return lines;
+}
+
+#ifdef CL_BENCH_PIPELINE
+// The generation's commands with the dialog's defaults.
+void WriteCommands(TJGdata& jg, const std::vector<CentreLine>& lines) {
+    if (jg.Zusun) jg.SendMem(u"bz");
+    jg.S_LGrp(jg.CurLGrp);
+    jg.S_Lay(jg.CurLay);
+    jg.S_Col(0, 1);
+    jg.S_Ltp(0, 1);
+    jg.S_Wid(-1);
+    for (const CentreLine& l : lines) jg.S_Line(l.x1, l.y1, l.x2, l.y2);
+}
+
+// A store read from the case's file, ready for output. Never freed: the child
+// ends right after the stage.
+Probe& LoadedStore(const Case& c) {
+    JapaneseCodePage();
+    auto* jg = new Probe;
+    jg->OpenTempFile(Utf16Path(c.path));
+    jg->S_Init();
+    return *jg;
+}
+#endif
+
+// The stages. Each gets the case and a work folder for files it writes.
+struct StageEnv {
+    const Case& c;
+    std::string work;
+};
+
+using StageBody = std::function<long long(const StageEnv&, Stopwatch&)>;
+
+struct Stage {
+    std::string name;
+    StageBody body;         // empty when the code is not built yet
+    std::string missing;    // why not
+    bool project = true;    // our code (linearity goal)
+};
+
+std::vector<Stage> ProjectStages() {
+    std::vector<Stage> stages;
+    auto add = [&](std::string name, StageBody body, std::string missing) {
+        stages.push_back({std::move(name), body ? std::move(body) : StageBody{}, std::move(missing), true});
+    };
+
+#ifdef CL_BENCH_HAVE_DECODE
+    add("decode (DecodeByMark)", [](const StageEnv& env, Stopwatch& sw) -> long long {
+        JapaneseCodePage();
+        const std::string bytes = ReadBytes(env.c.path);
+        bool mark = false;
+        sw.Start();
+        const std::u16string text = DecodeByMark(bytes, mark);
+        sw.Stop();
+        return static_cast<long long>(text.size());
+    }, "");
+#else
+    add("decode (DecodeByMark)", nullptr, "util decoding not built yet");
+#endif
+
+#ifdef CL_BENCH_HAVE_READER
+    add("parse lines into the store", [](const StageEnv& env, Stopwatch& sw) -> long long {
+        JapaneseCodePage();
+        const std::string bytes = ReadBytes(env.c.path);
+        bool mark = false;
+        const std::u16string text = DecodeByMark(bytes, mark);
+        auto* jg = new Probe;
+        sw.Start();
+        jg->ParseText(text);
+        sw.Stop();
+        return jg->EntN;
+    }, "");
+    add("read file into the store (OpenTempFile)", [](const StageEnv& env, Stopwatch& sw) -> long long {
+        JapaneseCodePage();
+        auto* jg = new Probe;
+        const std::u16string path = Utf16Path(env.c.path);
+        sw.Start();
+        jg->OpenTempFile(path);
+        sw.Stop();
+        return jg->EntN;
+    }, "");
+#else
+    add("parse lines into the store", nullptr, "reader not built yet");
+    add("read file into the store (OpenTempFile)", nullptr, "reader not built yet");
+#endif
+
+    add("collect centres", nullptr, "centre collection not built yet");
+
+#ifdef CL_BENCH_PIPELINE
+    add("write commands (S_Line etc.)", [](const StageEnv& env, Stopwatch& sw) -> long long {
+        Probe& jg = LoadedStore(env.c);
+        const std::vector<CentreLine> lines = BenchCentreLines(jg);
+        sw.Start();
+        WriteCommands(jg, lines);
+        sw.Stop();
+        return jg.t_MemN;
+    }, "");
+    add("save (SaveTempFile)", [](const StageEnv& env, Stopwatch& sw) -> long long {
+        Probe& jg = LoadedStore(env.c);
+        WriteCommands(jg, BenchCentreLines(jg));
+        const std::string out = env.work + "/save-" + env.c.label + ".txt";
+        const std::u16string path = Utf16Path(out);
+        sw.Start();
+        jg.SaveTempFile(path);
+        sw.Stop();
+        return FileSize(out);
+    }, "");
+    add("whole run (library pipeline)", [](const StageEnv& env, Stopwatch& sw) -> long long {
+        JapaneseCodePage();
+        const std::u16string in = Utf16Path(env.c.path);
+        const std::string out = env.work + "/tool-" + env.c.label + ".txt";
+        const std::u16string outPath = Utf16Path(out);
+        long long lines = 0;
+        sw.Start();
+        {
+            TJGdata jg;
+            jg.OpenTempFile(in);
+            jg.S_Init();
+            WriteCommands(jg, BenchCentreLines(jg));
+            jg.SaveTempFile(outPath);
+            lines = jg.t_MemN;
+        }
+        sw.Stop();
+        return lines;
+    }, "");
+#else
+    add("write commands (S_Line etc.)", nullptr, "reader or output not built yet");
+    add("save (SaveTempFile)", nullptr, "reader or output not built yet");
+    add("whole run", nullptr, "reader or output not built yet");
+#endif
+    return stages;
+}
+
+// ---------------------------------------------------------------------------
+// Running and reporting
+// ---------------------------------------------------------------------------
+struct Result {
+    std::string stage;
+    const Case* c = nullptr;
+    bool ran = false;
+    std::string note;
+    double median = 0;  // seconds
+    long peakKb = 0;    // the largest of the samples
+    long long check = 0;
+    int reps = 0;
+};
+
+struct Settings {
+    std::string yardstick;
+    std::string work;
+    std::string md;
+    int reps = 0;         // 0: by size
+    double budget = 60;   // seconds per stage and case, after the first sample
+    std::vector<Case> cases;
+};
+
+int RepsFor(const Settings& s, const Case& c) {
+    if (s.reps > 0) return s.reps;
+    return c.entities <= 20000 ? 11 : (c.entities <= 200000 ? 7 : 5);
+}
+
+Result Measure(const Settings& s, const std::string& name, const Case& c,
+               const std::function<Sample()>& once) {
+    Result r;
+    r.stage = name;
+    r.c = &c;
+    std::vector<double> times;
+    const int want = RepsFor(s, c);
+    const double start = Now();
+    for (int i = 0; i < want; ++i) {
+        const Sample smp = once();
+        if (!smp.ok) {
+            r.note = "failed (crash, error or time-out)";
+            return r;
+        }
+        times.push_back(smp.seconds);
+        r.peakKb = std::max(r.peakKb, smp.peakKb);
+        r.check = smp.check;
+        if (Now() - start > s.budget) break;
+    }
+    std::sort(times.begin(), times.end());
+    const std::size_t n = times.size();
+    r.median = n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+    r.reps = static_cast<int>(n);
+    r.ran = true;
+    return r;
+}
+
+std::string Fixed(double v, int decimals) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    return buf;
+}
+
+// Three significant figures, enough for timings.
+std::string Sig3(double v) {
+    if (v >= 100) return Fixed(v, 0);
+    if (v >= 10) return Fixed(v, 1);
+    if (v >= 1) return Fixed(v, 2);
+    return Fixed(v, 3);
+}
+
+std::string CpuModel() {
+    std::ifstream in("/proc/cpuinfo");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("model name", 0) == 0) {
+            const std::size_t colon = line.find(':');
+            return colon == std::string::npos ? line : line.substr(colon + 2);
+        }
+    return "unknown CPU";
+}
+
+std::string FileEncoding(const Case& c) {
+    std::ifstream in(c.path, std::ios::binary);
+    char b[3] = {};
+    in.read(b, 3);
+    return std::memcmp(b, "\xEF\xBB\xBF", 3) == 0 ? "UTF-8 with BOM" : "CP932";
+}
+
+const Result* Find(const std::vector<Result>& rs, const std::string& stage, const Case* c) {
+    for (const Result& r : rs)
+        if (r.stage == stage && r.c == c && r.ran) return &r;
+    return nullptr;
+}
+
+const Result* FindPrefix(const std::vector<Result>& rs, const std::string& prefix, const Case* c) {
+    for (const Result& r : rs)
+        if (r.stage.rfind(prefix, 0) == 0 && r.c == c && r.ran) return &r;
+    return nullptr;
+}
+
+class Report {
+public:
+    void Line(const std::string& s) {
+        text_ += s;
+        text_ += '\n';
+        std::printf("%s\n", s.c_str());
+        std::fflush(stdout);
+    }
+    const std::string& Text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+void Goal(Report& out, bool pass, const std::string& what) {
+    out.Line(std::string("- **") + (pass ? "PASS" : "FAIL") + "** " + what);
+}
+
+void Goals(Report& out, const Settings& s, const std::vector<Result>& rs,
+           const std::vector<Stage>& stages) {
+    const Case* big = &s.cases.back();
+    const Case* mid = nullptr;
+    for (const Case& c : s.cases)
+        if (c.entities * 10 == big->entities) mid = &c;
+    const std::string bl = big->label;
+    out.Line("");
+    out.Line("Goals (on the " + bl + " file):");
+    out.Line("");
+
+    const Result* whole = FindPrefix(rs, "whole run", big);
+    const Result* ys = Find(rs, "yardstick (C, -O2)", big);
+    if (whole && ys) {
+        const double q = whole->median / ys->median;
+        Goal(out, q <= 0.5, "whole run: " + Fixed(q, 2) + "x the yardstick (goal at most 0.5x)");
+    } else {
+        out.Line("- **FAIL** whole run vs yardstick: not measured");
+    }
+    const Result* read = FindPrefix(rs, "read file into the store", big);
+    const Result* wc = Find(rs, "wc -l", big);
+    if (read && wc) {
+        const double q = read->median / wc->median;
+        Goal(out, q <= 25, "reading the file into the store: " + Fixed(q, 1) +
+                               "x `wc -l` (goal at most 25x)");
+    } else {
+        out.Line("- **FAIL** reading vs `wc -l`: not measured");
+    }
+    long peak = 0;
+    std::string peakStage;
+    for (const Result& r : rs)
+        if (r.c == big && r.ran && r.stage != "wc -l" && r.stage.rfind("yardstick", 0) != 0 &&
+            r.peakKb > peak) {
+            peak = r.peakKb;
+            peakStage = r.stage;
+        }
+    if (peak > 0) {
+        const double q = peak * 1024.0 / static_cast<double>(big->bytes);
+        Goal(out, q <= 6, "peak memory: " + Fixed(q, 2) + "x the file size, in " + peakStage +
+                              " (goal at most 6x)");
+    }
+    if (!mid) return;
+    for (const Stage& st : stages) {
+        const Result* a = Find(rs, st.name, big);
+        const Result* b = Find(rs, st.name, mid);
+        if (!a || !b) {
+            out.Line("- **FAIL** " + st.name + ": linearity not measured (" +
+                     (st.missing.empty() ? "failed" : st.missing) + ")");
+            continue;
+        }
+        const double q = a->median / b->median;
+        Goal(out, q >= 8 && q <= 12, st.name + " is linear: " + bl + "/" + mid->label + " = " +
+                                         Fixed(q, 1) + " (goal 8 to 12)");
+    }
+}
+
+void Table(Report& out, const std::vector<Result>& rs) {
+    out.Line("| stage | entities | file MB | median ms | MB/s | peak MB | peak / file | runs |");
+    out.Line("|---|---:|---:|---:|---:|---:|---:|---:|");
+    for (const Result& r : rs) {
+        const double mb = static_cast<double>(r.c->bytes) / 1e6;
+        std::string row = "| " + r.stage + " | " + r.c->label + " | " + Fixed(mb, 1) + " | ";
+        if (!r.ran) {
+            row += r.note + " | | | | |";
+        } else {
+            const double peakBytes = r.peakKb * 1024.0;
+            row += Sig3(r.median * 1e3) + " | " + Fixed(mb / r.median, 0) + " | " +
+                   Fixed(peakBytes / 1e6, 1) + " | " +
+                   Fixed(peakBytes / static_cast<double>(r.c->bytes), 2) + " | " +
+                   std::to_string(r.reps) + " |";
+        }
+        out.Line(row);
+    }
+}
+
+// The tool's output against the yardstick's: the same number of lines.
+void Crosscheck(Report& out, const Settings& s) {
+    out.Line("");
+    out.Line("Output check (lines written, tool vs yardstick):");
+    out.Line("");
+    for (const Case& c : s.cases) {
+        const std::string tool = s.work + "/tool-" + c.label + ".txt";
+        const std::string ys = s.work + "/yardstick-" + c.label + ".txt";
+        if (FileSize(tool) < 0 || FileSize(ys) < 0) {
+            out.Line("- " + c.label + ": not compared (an output is missing)");
+            continue;
+        }
+        const long long a = CountLines(tool), b = CountLines(ys);
+        out.Line("- " + c.label + ": " + std::to_string(a) + " vs " + std::to_string(b) +
+                 (a == b ? " (same)" : " (**DIFFERENT**)"));
+    }
+}
+
+[[noreturn]] void Usage(const char* why) {
+    std::fprintf(stderr,
+                 "bench: %s\nusage: bench --yardstick PATH --work DIR [--md FILE] [--reps N] "
+                 "[--budget SEC] --case N=FILE...\n",
+                 why);
+    std::exit(2);
+}
+
+Settings ParseSettings(int argc, char** argv) {
+    Settings s;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (i + 1 >= argc) Usage("missing value");
+        const std::string v = argv[++i];
+        if (a == "--yardstick") s.yardstick = v;
+        else if (a == "--work") s.work = v;
+        else if (a == "--md") s.md = v;
+        else if (a == "--reps") s.reps = std::atoi(v.c_str());
+        else if (a == "--budget") s.budget = std::atof(v.c_str());
+        else if (a == "--case") {
+            const std::size_t eq = v.find('=');
+            if (eq == std::string::npos) Usage("--case wants N=FILE");
+            Case c;
+            c.entities = std::atol(v.substr(0, eq).c_str());
+            c.path = v.substr(eq + 1);
+            c.bytes = FileSize(c.path);
+            c.label = SizeLabel(c.entities);
+            if (c.bytes <= 0) Usage("a case file is missing or empty");
+            s.cases.push_back(c);
+        } else {
+            Usage("unknown option");
+        }
+    }
+    if (s.cases.empty() || s.yardstick.empty() || s.work.empty()) Usage("missing options");
+    std::sort(s.cases.begin(), s.cases.end(),
+              [](const Case& x, const Case& y) { return x.entities < y.entities; });
+    return s;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Settings s = ParseSettings(argc, argv);
+    mkdir(s.work.c_str(), 0755);
+    const std::vector<Stage> stages = ProjectStages();
+
+    std::vector<Result> results;
+    for (const Case& c : s.cases) {
+        std::fprintf(stderr, "bench: %s entities (%s)\n", c.label.c_str(), c.path.c_str());
+        RunProgram({"/usr/bin/wc", "-l", c.path});  // warm the page cache
+        results.push_back(Measure(s, "wc -l", c, [&] { return RunProgram({"/usr/bin/wc", "-l", c.path}); }));
+        const std::string ysOut = s.work + "/yardstick-" + c.label + ".txt";
+        results.push_back(Measure(s, "yardstick (C, -O2)", c,
+                                  [&] { return RunProgram({s.yardstick, c.path, ysOut}); }));
+        for (const Stage& st : stages) {
+            if (!st.body) {
+                Result r;
+                r.stage = st.name;
+                r.c = &c;
+                r.note = st.missing;
+                results.push_back(r);
+                continue;
+            }
+            std::fprintf(stderr, "bench:   %s\n", st.name.c_str());
+            const StageEnv env{c, s.work};
+            results.push_back(Measure(s, st.name, c, [&] {
+                return RunInChild([&](Stopwatch& sw) { return st.body(env, sw); });
+            }));
+        }
+    }
+
+    Report out;
+    out.Line("Machine: " + CpuModel() + ", " + std::to_string(sysconf(_SC_NPROCESSORS_ONLN)) +
+             " cores. Files: " + FileEncoding(s.cases.back()) +
+             ", CR LF; times are medians of fresh processes; MB = 10^6 bytes of the input file.");
+    out.Line("");
+    Table(out, results);
+    Goals(out, s, results, stages);
+    Crosscheck(out, s);
+    if (!s.md.empty()) {
+        std::ofstream md(s.md, std::ios::binary);
+        md << out.Text();
+    }
+    return 0;
+}
