@@ -8,6 +8,9 @@
 // Strict UTF-8 decoding: false (and out emptied) on any malformed sequence,
 // overlong form, surrogate code point or value above U+10FFFF.
 bool DecodeUtf8(std::string_view bytes, std::u16string& out);
+// Lenient UTF-8 decoding for text that must never fail: each maximal
+// ill-formed subsequence becomes one U+FFFD and decoding goes on.
+std::u16string DecodeUtf8Lenient(std::string_view bytes);
 // Unpaired surrogates are written as U+FFFD.
 std::string EncodeUtf8(std::u16string_view text);
 // UTF-16 from raw bytes; an odd last byte is dropped.

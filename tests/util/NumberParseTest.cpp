@@ -1,0 +1,120 @@
+// TextToInt / TextToReal and their in-place forms.
+#include "util/MyFunc.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+struct IntCase {
+    const char16_t* text;
+    int value;
+};
+
+TEST(TextToInt, AcceptsDecimalAndHexadecimalForms) {
+    const IntCase cases[] = {
+        {u"1", 1},           {u"   42", 42},      {u"+7", 7},
+        {u"-7", -7},         {u"012", 12},        {u"0", 0},
+        {u"$1F", 31},        {u"x1F", 31},        {u"X1f", 31},
+        {u"0x1F", 31},       {u"0X1f", 31},       {u"-$10", -16},
+        {u"+$10", 16},       {u"$FFFFFFFF", -1},  {u"$7FFFFFFF", 2147483647},
+        {u"$80000000", -2147483647 - 1},          {u"$000000000001", 1},
+        {u"-$80000000", -2147483647 - 1},         {u"2147483647", 2147483647},
+        {u"-2147483648", -2147483647 - 1},        {u"00000000000000000000042", 42},
+        {u"-0", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TextToInt(c.text), c.value) << std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text));
+        EXPECT_EQ(TextToIntView(c.text), c.value);
+    }
+}
+
+TEST(TextToInt, RefusesEverythingElse) {
+    const char16_t* bad[] = {
+        u"",          u" ",          u"42 ",        u"1.5",        u"1e3",
+        u"2147483648", u"-2147483649", u"99999999999999999999", u"+",  u"-",
+        u"$",         u"x",          u"0x",         u"-$",         u"$100000000",
+        u"$FG",       u"\t5",        u"\uFF15",     u"+-5",        u"- 5",
+        u"5-",        u"0x-1",       u"$ 1",        u"abc",        u"1,000",
+        u"0x1F ",     u"4\u0000",
+    };
+    for (const char16_t* t : bad) {
+        const std::u16string s(t, std::char_traits<char16_t>::length(t) + (t[0] == u'4' ? 1 : 0));
+        EXPECT_EQ(TextToInt(s), 0) << std::string(s.begin(), s.end());
+        EXPECT_EQ(TextToIntView(s), 0);
+    }
+}
+
+TEST(TextToInt, ViewReadsOnlyItsOwnRange) {
+    const std::u16string line = u"12345";
+    EXPECT_EQ(TextToIntView(std::u16string_view(line).substr(1, 2)), 23);
+}
+
+struct RealCase {
+    const char16_t* text;
+    double value;
+};
+
+TEST(TextToReal, AcceptsTheNumberShapes) {
+    const RealCase cases[] = {
+        {u"1", 1},          {u"1.25", 1.25},       {u"-.5", -0.5},     {u"1E3", 1000},
+        {u"1e+3", 1000},    {u"1e-3", 0.001},      {u"5.", 5},         {u".5", 0.5},
+        {u"+.5", 0.5},      {u"  2.5", 2.5},       {u".", 0},          {u"e3", 0},
+        {u"-e3", 0},        {u"0", 0},             {u"007.50", 7.5},   {u"1.5E-7", 1.5e-7},
+        {u"0.1", 0.1},      {u"1e0000000000000000000002", 100},
+        {u"123456789012345678901234567890", 123456789012345678901234567890.0},
+        {u"0.333333333333333", 0.333333333333333},
+        {u"1.7976931348623157E308", 1.7976931348623157e308},
+        {u"2.2250738585072014E-308", 2.2250738585072014e-308},
+    };
+    for (const auto& c : cases) {
+        const std::u16string s(c.text);
+        EXPECT_EQ(TextToReal(s), c.value) << std::string(s.begin(), s.end());
+        EXPECT_EQ(TextToRealView(s), c.value);
+    }
+}
+
+TEST(TextToReal, RefusesEverythingElse) {
+    const char16_t* bad[] = {
+        u"",      u" ",     u"1e",    u"1e+",   u"1,5",   u"1.5 ",  u"1..5",
+        u"1.5.",  u"$10",   u"0x10",  u"INF",   u"-INF",  u"NAN",   u"inf",
+        u"+",     u"-",     u"+-1",   u"1e5.5", u"\uFF11", u"1d3",  u"\t1",
+        u"1 e3",  u"- 1",   u"E",     u"1f",
+    };
+    for (const char16_t* t : bad) {
+        const std::u16string s(t);
+        EXPECT_EQ(TextToReal(s), 0.0) << std::string(s.begin(), s.end());
+        EXPECT_EQ(TextToRealView(s), 0.0);
+    }
+}
+
+TEST(TextToReal, ValuesBeyondTheRangeOfADoubleReadAsZero) {
+    EXPECT_EQ(TextToReal(u"1e309"), 0.0);
+    EXPECT_EQ(TextToReal(u"-1e400"), 0.0);
+    EXPECT_EQ(TextToReal(u"1.8E308"), 0.0);
+    EXPECT_EQ(TextToReal(u"1e-400"), 0.0);
+    EXPECT_EQ(TextToReal(u"1e99999999999999999999"), 0.0);
+    EXPECT_EQ(TextToReal(std::u16string(400, u'9')), 0.0);
+    // Still in range: the largest double and a subnormal.
+    EXPECT_EQ(TextToReal(u"1.7976931348623158e308"), 1.7976931348623157e308);
+    EXPECT_EQ(TextToReal(u"4.9406564584124654E-324"), 4.9406564584124654e-324);
+}
+
+TEST(TextToReal, LongDigitStringsAreCorrectlyRounded) {
+    // 2^53 + 1 lies halfway between two doubles; any digit beyond breaks the tie.
+    EXPECT_EQ(TextToReal(u"9007199254740993"), 9007199254740992.0);
+    EXPECT_EQ(TextToReal(u"9007199254740993.000000000000000000000000001"), 9007199254740994.0);
+    std::u16string tiny = u"0." + std::u16string(300, u'0') + u"1";
+    EXPECT_EQ(TextToReal(tiny), 1e-301);
+    std::u16string padded = std::u16string(500, u'0') + u"1.5";
+    EXPECT_EQ(TextToReal(padded), 1.5);
+}
+
+TEST(TextToReal, NegativeZeroReadsAsZero) {
+    EXPECT_EQ(TextToReal(u"-0"), 0.0);
+    EXPECT_FALSE(std::isnan(TextToReal(u"-0")));
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+// The active code page (with the tests' override) and ANSI text conversion.
+// UTF-8 is converted here, the same on every platform; other code pages by
+// the platform's own conversion.
+#include "util/Platform.h"
+#include "util/PlatformDetail.h"
+#include "util/Utf.h"
+
+#include <atomic>
+
+namespace platform {
+namespace {
+constexpr unsigned kUtf8 = 65001;
+std::atomic<unsigned> g_override{0};
+}  // namespace
+
+void SetCodePageOverride(unsigned codePage) { g_override.store(codePage); }
+
+unsigned ActiveCodePage() {
+    const unsigned forced = g_override.load();
+    return forced != 0 ? forced : AnsiCodePage();
+}
+
+std::u16string DecodeAnsi(std::string_view bytes) {
+    const unsigned cp = ActiveCodePage();
+    if (cp == kUtf8) return DecodeUtf8Lenient(bytes);
+    return detail::DecodeCodePage(cp, bytes);
+}
+
+std::string EncodeAnsi(std::u16string_view text) {
+    const unsigned cp = ActiveCodePage();
+    if (cp == kUtf8) return EncodeUtf8(text);
+    return detail::EncodeCodePage(cp, text);
+}
+
+}  // namespace platform

@@ -1,0 +1,181 @@
+// Writing integers and reals as text: IntToText, RealToText and their
+// appending forms.
+#include "util/MyFunc.h"
+
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+void AppendAscii(std::u16string& out, const char* begin, const char* end) {
+    const std::size_t at = out.size();
+    out.resize(at + static_cast<std::size_t>(end - begin));
+    for (std::size_t k = at; begin != end; ++begin, ++k) out[k] = static_cast<char16_t>(*begin);
+}
+
+// Decimal digits d1 d2 ... dk (no leading or trailing zeros, 1 <= k) and the
+// decimal exponent of d1.
+struct Decimal {
+    char digits[24];
+    int count = 0;
+    int exponent = 0;
+};
+
+// Reads the output of std::to_chars in scientific form ("d.ddde+XX") into
+// all of its significant digits (up to `keep`) and the exponent; returns the
+// number of digits the text had.
+int ReadScientific(const char* p, const char* end, char* digits, int keep, int& exponent) {
+    int n = 0;
+    for (; p != end && *p != 'e'; ++p) {
+        if (*p == '.') continue;
+        if (n < keep) digits[n] = *p;
+        ++n;
+    }
+    exponent = 0;
+    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exponent);
+    return n;
+}
+
+// Rounds a digit string of length n >= 1 to at most 15 digits, half up on
+// the digits as given, and drops trailing zeros.
+void RoundHalfUpTo15(const char* digits, int n, int exponent, Decimal& d) {
+    const int k = n < 15 ? n : 15;
+    for (int i = 0; i < k; ++i) d.digits[i] = digits[i];
+    d.count = k;
+    d.exponent = exponent;
+    if (n > 15 && digits[15] >= '5') {
+        int i = k - 1;
+        while (i >= 0 && d.digits[i] == '9') d.digits[i--] = '0';
+        if (i >= 0) {
+            ++d.digits[i];
+        } else {  // 9...9 carries into a new leading 1
+            d.digits[0] = '1';
+            ++d.exponent;
+        }
+    }
+    while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+}
+
+// Exact-enough digits for the rare cases: 41 correctly rounded significant
+// digits, or the exact decimal expansion when those look like a tie.
+void RoundFromPrecise(double a, Decimal& d) {
+    // The exact expansion of a double has at most 767 significant digits.
+    char buf[840];
+    char digits[800];
+    int exponent = 0;
+    auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 40);
+    int n = ReadScientific(buf, r.ptr, digits, 800, exponent);
+    bool tie = digits[15] == '5';
+    for (int i = 16; tie && i < n; ++i) tie = digits[i] == '0';
+    if (tie) {
+        r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 780);
+        n = ReadScientific(buf, r.ptr, digits, 800, exponent);
+    }
+    RoundHalfUpTo15(digits, n, exponent, d);
+}
+
+// |x| rounded to 15 significant digits, a following digit of 5 or more
+// rounding up, computed on the exact binary value of x.
+//
+// Most numbers need only the shortest round-trip digits S of x (std::to_chars
+// without precision: the shortest decimal that reads back as x, the one
+// nearest to x among several). Let I be the interval of reals that read
+// back as x; S and x both lie in I, and for a normal x the width of I is at
+// most one unit in the last place, u <= 2^-52 x. Whether x rounds up past a
+// tie T (a 16-digit decimal ending in 5, halfway between two 15-digit
+// decimals) depends only on whether x >= T. Then:
+//  (a) A tie outside I is not between x and S (I is an interval), so x and S
+//      lie on the same side of it, neither equal to it.
+//  (b) A tie T inside I is a 16-digit decimal that reads back as x, so S has
+//      at most 16 digits. It cannot have 15 or fewer: S would be a 15-digit
+//      decimal within u of T, while 15-digit decimals lie at least
+//      5e-16 T > u from every tie. So S has 16 digits. If S != T, both are
+//      16-digit decimals of I and S is the one nearer x, so x lies on S's
+//      side of the midpoint of S and T, that is on S's side of T.
+//      If S == T (16 digits, the last a 5), the side of x is unknown.
+// So except in that last case, rounding S half up gives the rounding of x.
+// In that case, and for subnormal x (where u is far larger than 2^-52 x),
+// RoundFromPrecise takes R, x correctly rounded to 41 digits: rounding is
+// monotonic and every tie is a 41-digit decimal, so R > T implies x > T and
+// R < T implies x < T; only R == T leaves the question open, and then the
+// exact expansion of x (no more than 767 digits) settles it.
+void RoundTo15(double a, Decimal& d) {
+    char buf[40];
+    char digits[24];
+    int exponent = 0;
+    const auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
+    const int n = ReadScientific(buf, r.ptr, digits, 24, exponent);
+    if (a < DBL_MIN || (n == 16 && digits[15] == '5')) {
+        RoundFromPrecise(a, d);
+        return;
+    }
+    RoundHalfUpTo15(digits, n, exponent, d);
+}
+
+// Fixed notation for exponents -4 to 14, scientific otherwise.
+char* FormatDecimal(const Decimal& d, bool negative, char* p) {
+    if (negative) *p++ = '-';
+    const int X = d.exponent;
+    if (X >= 0 && X <= 14) {
+        for (int i = 0; i <= X; ++i) *p++ = i < d.count ? d.digits[i] : '0';
+        if (d.count > X + 1) {
+            *p++ = '.';
+            for (int i = X + 1; i < d.count; ++i) *p++ = d.digits[i];
+        }
+    } else if (X < 0 && X >= -4) {
+        *p++ = '0';
+        *p++ = '.';
+        for (int i = 0; i < -X - 1; ++i) *p++ = '0';
+        for (int i = 0; i < d.count; ++i) *p++ = d.digits[i];
+    } else {
+        *p++ = d.digits[0];
+        if (d.count > 1) {
+            *p++ = '.';
+            for (int i = 1; i < d.count; ++i) *p++ = d.digits[i];
+        }
+        *p++ = 'E';
+        if (X < 0) *p++ = '-';
+        p = std::to_chars(p, p + 8, X < 0 ? -X : X).ptr;
+    }
+    return p;
+}
+
+}  // namespace
+
+void AppendIntText(std::u16string& out, int v) {
+    char buf[16];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    AppendAscii(out, buf, r.ptr);
+}
+
+std::u16string IntToText(int v) {
+    std::u16string s;
+    AppendIntText(s, v);
+    return s;
+}
+
+void AppendRealText(std::u16string& out, double x) {
+    char buf[40];
+    const char* end = buf;
+    if (std::isnan(x)) {
+        end = std::char_traits<char>::copy(buf, "NAN", 3) + 3;
+    } else if (std::isinf(x)) {
+        end = x < 0 ? std::char_traits<char>::copy(buf, "-INF", 4) + 4
+                    : std::char_traits<char>::copy(buf, "INF", 3) + 3;
+    } else if (x == 0) {
+        buf[0] = '0';
+        end = buf + 1;
+    } else {
+        Decimal d;
+        RoundTo15(std::fabs(x), d);
+        end = FormatDecimal(d, x < 0, buf);
+    }
+    AppendAscii(out, buf, end);
+}
+
+std::u16string RealToText(double x) {
+    std::u16string s;
+    AppendRealText(s, x);
+    return s;
+}

@@ -1,0 +1,182 @@
+// Reading integers and reals from text: TextToInt, TextToReal and their
+// in-place forms. Any text outside the accepted form reads as 0.
+#include "util/MyFunc.h"
+
+#include <charconv>
+#include <cstdint>
+#include <string>
+#include <system_error>
+
+namespace {
+
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+int HexDigitValue(char16_t c) {
+    if (c >= u'0' && c <= u'9') return c - u'0';
+    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+    return -1;
+}
+
+std::size_t SkipBlanks(std::u16string_view s, std::size_t i) {
+    while (i < s.size() && s[i] == u' ') ++i;
+    return i;
+}
+
+// Length of the hexadecimal prefix at s[i] ("$", "x", "X", "0x", "0X"), or 0.
+std::size_t HexPrefixLength(std::u16string_view s, std::size_t i) {
+    if (i >= s.size()) return 0;
+    const char16_t c = s[i];
+    if (c == u'$' || c == u'x' || c == u'X') return 1;
+    if (c == u'0' && i + 1 < s.size() && (s[i + 1] == u'x' || s[i + 1] == u'X')) return 2;
+    return 0;
+}
+
+// Hexadecimal digits from s[i] to the end: a 32-bit pattern, at most eight
+// significant digits. False when empty, too long or not all digits.
+bool ParseHexToEnd(std::u16string_view s, std::size_t i, std::uint32_t& value) {
+    if (i >= s.size()) return false;
+    value = 0;
+    int significant = 0;
+    for (; i < s.size(); ++i) {
+        const int d = HexDigitValue(s[i]);
+        if (d < 0) return false;
+        if (value != 0 || d != 0) ++significant;
+        if (significant > 8) return false;
+        value = value * 16u + static_cast<std::uint32_t>(d);
+    }
+    return true;
+}
+
+// Decimal digits from s[i] to the end, saturating just above 2^31 so that
+// any number of leading zeros is fine. False when empty or not all digits.
+bool ParseDecimalToEnd(std::u16string_view s, std::size_t i, std::uint64_t& value) {
+    if (i >= s.size()) return false;
+    constexpr std::uint64_t kCap = 1ull << 32;
+    value = 0;
+    for (; i < s.size(); ++i) {
+        if (!IsDigit(s[i])) return false;
+        value = value * 10u + static_cast<std::uint64_t>(s[i] - u'0');
+        if (value > kCap) value = kCap;
+    }
+    return true;
+}
+
+}  // namespace
+
+int TextToIntView(std::u16string_view s) {
+    std::size_t i = SkipBlanks(s, 0);
+    bool negative = false;
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) {
+        negative = s[i] == u'-';
+        ++i;
+    }
+    if (const std::size_t prefix = HexPrefixLength(s, i); prefix != 0) {
+        std::uint32_t bits = 0;
+        if (!ParseHexToEnd(s, i + prefix, bits)) return 0;
+        return static_cast<int>(negative ? 0u - bits : bits);
+    }
+    std::uint64_t magnitude = 0;
+    if (!ParseDecimalToEnd(s, i, magnitude)) return 0;
+    if (negative) {
+        if (magnitude > 2147483648ull) return 0;
+        return static_cast<int>(0u - static_cast<std::uint32_t>(magnitude));
+    }
+    if (magnitude > 2147483647ull) return 0;
+    return static_cast<int>(magnitude);
+}
+
+int TextToInt(const std::u16string& s) { return TextToIntView(s); }
+
+namespace {
+
+// The parts of a real number text, as positions into it.
+struct RealShape {
+    bool negative = false;
+    std::size_t intBegin = 0, intEnd = 0;    // digits before the point
+    std::size_t fracBegin = 0, fracEnd = 0;  // digits after the point
+    bool hasExponent = false;
+    bool exponentNegative = false;
+    std::size_t expBegin = 0, expEnd = 0;    // exponent digits
+};
+
+std::size_t SkipDigits(std::u16string_view s, std::size_t i) {
+    while (i < s.size() && IsDigit(s[i])) ++i;
+    return i;
+}
+
+// Blanks, [sign followed by something] digits [. digits] [e [sign] digits], end.
+bool MatchRealShape(std::u16string_view s, RealShape& r) {
+    std::size_t i = SkipBlanks(s, 0);
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) {
+        r.negative = s[i] == u'-';
+        if (++i == s.size()) return false;
+    }
+    r.intBegin = i;
+    i = r.intEnd = SkipDigits(s, i);
+    r.fracBegin = r.fracEnd = i;
+    if (i < s.size() && s[i] == u'.') {
+        r.fracBegin = ++i;
+        i = r.fracEnd = SkipDigits(s, i);
+    }
+    if (i < s.size() && (s[i] == u'e' || s[i] == u'E')) {
+        r.hasExponent = true;
+        if (++i < s.size() && (s[i] == u'+' || s[i] == u'-')) {
+            r.exponentNegative = s[i] == u'-';
+            ++i;
+        }
+        r.expBegin = i;
+        i = r.expEnd = SkipDigits(s, i);
+        if (r.expBegin == r.expEnd) return false;
+    }
+    return i == s.size();
+}
+
+// Copies the matched number as plain ASCII ("ddd.ddde-ddd", no sign) into
+// buf, which holds at least the text's length plus two characters.
+std::size_t WriteAsciiNumber(std::u16string_view s, const RealShape& r, char* buf) {
+    std::size_t n = 0;
+    auto copy = [&](std::size_t b, std::size_t e) {
+        for (std::size_t k = b; k < e; ++k) buf[n++] = static_cast<char>(s[k]);
+    };
+    if (r.intBegin == r.intEnd) buf[n++] = '0';
+    copy(r.intBegin, r.intEnd);
+    if (r.fracBegin != r.fracEnd) {
+        buf[n++] = '.';
+        copy(r.fracBegin, r.fracEnd);
+    }
+    if (r.hasExponent) {
+        buf[n++] = 'e';
+        if (r.exponentNegative) buf[n++] = '-';
+        copy(r.expBegin, r.expEnd);
+    }
+    return n;
+}
+
+}  // namespace
+
+// The value is the correctly rounded double of the decimal text. A value too
+// large for a double reads as 0, like any other text that is not a number, and
+// so does a non-zero value too small for even the least subnormal (it would
+// round to zero anyway); values in the subnormal range keep their correctly
+// rounded subnormal double.
+double TextToRealView(std::u16string_view s) {
+    RealShape r;
+    if (!MatchRealShape(s, r)) return 0.0;
+    if (r.intBegin == r.intEnd && r.fracBegin == r.fracEnd) return 0.0;  // "." or "e3"
+
+    char small[128];
+    std::string large;
+    char* buf = small;
+    if (s.size() + 2 > sizeof small) {
+        large.resize(s.size() + 2);
+        buf = large.data();
+    }
+    const std::size_t n = WriteAsciiNumber(s, r, buf);
+    double value = 0.0;
+    const auto res = std::from_chars(buf, buf + n, value, std::chars_format::general);
+    if (res.ec != std::errc() || res.ptr != buf + n) return 0.0;
+    return r.negative ? -value : value;
+}
+
+double TextToReal(const std::u16string& s) { return TextToRealView(s); }

@@ -1,0 +1,23 @@
+// What the portable part of the platform layer asks of each platform's own
+// sources (util/platform_win, util/platform_posix). Internal to util/.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform::detail {
+
+// Code page conversions for every code page except UTF-8 (65001), which the
+// portable part handles itself so that it behaves the same everywhere.
+std::u16string DecodeCodePage(unsigned codePage, std::string_view bytes);
+std::string EncodeCodePage(unsigned codePage, std::u16string_view text);
+
+// The real key state, without the test seam.
+bool PhysicalEscapeKeyDown();
+
+// A path holding U+0000 names some other file on every system: refused.
+inline bool HasEmbeddedNul(std::u16string_view path) {
+    return path.find(u'\0') != std::u16string_view::npos;
+}
+
+}  // namespace platform::detail

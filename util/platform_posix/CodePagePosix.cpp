@@ -1,0 +1,202 @@
+// Code pages on POSIX systems: the locale's character set stands in for the
+// ANSI code page; CP1252 is converted by its table, other code pages through
+// iconv.
+#include "util/Platform.h"
+#include "util/PlatformDetail.h"
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <iconv.h>
+#include <langinfo.h>
+#include <locale.h>
+#include <string>
+
+namespace platform {
+namespace {
+
+constexpr unsigned kUtf8 = 65001, kJapanese = 932, kWestern = 1252;
+
+std::string NormalizedCharset(std::string_view name) {
+    std::string out;
+    for (char c : name) {
+        if (c == '-' || c == '_') continue;
+        out.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+    }
+    return out;
+}
+
+unsigned CodePageOfCharset(std::string_view charset) {
+    const std::string n = NormalizedCharset(charset);
+    if (n == "UTF8") return kUtf8;
+    if (n == "SJIS" || n == "SHIFTJIS" || n == "CP932" || n == "WINDOWS31J" || n == "MSKANJI")
+        return kJapanese;
+    return kWestern;
+}
+
+// The character set named by the environment ("ja_JP.SJIS@x" gives SJIS),
+// for a locale that the system does not have installed.
+std::string CharsetFromEnvironment() {
+    for (const char* var : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char* v = std::getenv(var);
+        if (v == nullptr || *v == '\0') continue;
+        std::string_view s(v);
+        const auto dot = s.find('.');
+        if (dot == std::string_view::npos) return {};
+        s = s.substr(dot + 1);
+        return std::string(s.substr(0, s.find('@')));
+    }
+    return {};
+}
+
+unsigned LocaleCodePage() {
+    if (locale_t loc = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr))) {
+        const std::string charset = nl_langinfo_l(CODESET, loc);
+        freelocale(loc);
+        return CodePageOfCharset(charset);
+    }
+    return CodePageOfCharset(CharsetFromEnvironment());
+}
+
+// --- CP1252 by table: 0x80-0x9F differ from Latin-1; the five bytes that
+// CP1252 leaves undefined map to the C1 controls of the same value, as the
+// Windows conversion does.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+std::u16string DecodeCp1252(std::string_view bytes) {
+    std::u16string out(bytes.size(), u'\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        out[i] = (b >= 0x80 && b < 0xA0) ? kCp1252High[b - 0x80] : static_cast<char16_t>(b);
+    }
+    return out;
+}
+
+char EncodeCp1252Unit(char16_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+    for (int k = 0; k < 32; ++k)
+        if (kCp1252High[k] == c) return static_cast<char>(0x80 + k);
+    return '?';
+}
+
+std::string EncodeCp1252(std::u16string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        // A surrogate pair is one character, and not in CP1252.
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF)
+            ++i;
+        out.push_back(EncodeCp1252Unit(c));
+    }
+    return out;
+}
+
+// --- iconv -------------------------------------------------------------------
+const char* HostUtf16() { return std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE"; }
+
+std::string IconvName(unsigned codePage) { return "CP" + std::to_string(codePage); }
+
+class Iconv {
+public:
+    Iconv(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    ~Iconv() {
+        if (ok()) iconv_close(cd_);
+    }
+    Iconv(const Iconv&) = delete;
+    Iconv& operator=(const Iconv&) = delete;
+    bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+    iconv_t get() const { return cd_; }
+
+private:
+    iconv_t cd_;
+};
+
+// Runs the whole input through cd. On a sequence it cannot convert it calls
+// onBad(in, inLeft, out) which must step over the input and may write output.
+template <class OutUnit, class OnBad>
+std::basic_string<OutUnit> ConvertAll(iconv_t cd, const char* data, std::size_t size,
+                                      std::size_t unitsPerByteGuess, OnBad onBad) {
+    std::basic_string<OutUnit> out(size * unitsPerByteGuess + 16, OutUnit{});
+    char* in = const_cast<char*>(data);
+    std::size_t inLeft = size, used = 0;
+    while (inLeft > 0) {
+        char* outPtr = reinterpret_cast<char*>(out.data() + used);
+        std::size_t outLeft = (out.size() - used) * sizeof(OutUnit);
+        const std::size_t r = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+        used = (out.size() * sizeof(OutUnit) - outLeft) / sizeof(OutUnit);
+        if (r != static_cast<std::size_t>(-1)) break;
+        if (errno == E2BIG || out.size() - used < 8) {
+            out.resize(out.size() * 2 + 16);
+            continue;
+        }
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
+        onBad(in, inLeft, out, used);
+    }
+    out.resize(used);
+    return out;
+}
+
+std::u16string DecodeIconv(unsigned codePage, std::string_view bytes) {
+    Iconv cd(HostUtf16(), IconvName(codePage).c_str());
+    if (!cd.ok()) return DecodeCp1252(bytes);
+    // An undecodable byte becomes U+FFFD, and decoding goes on after it.
+    return ConvertAll<char16_t>(cd.get(), bytes.data(), bytes.size(), 1,
+                                [](char*& in, std::size_t& left, std::u16string& out, std::size_t& used) {
+                                    ++in;
+                                    --left;
+                                    out[used++] = 0xFFFD;
+                                });
+}
+
+std::string EncodeIconv(unsigned codePage, std::u16string_view text) {
+    Iconv cd(IconvName(codePage).c_str(), HostUtf16());
+    if (!cd.ok()) return EncodeCp1252(text);
+    // A character the code page lacks becomes "?"; a surrogate pair counts
+    // as one character.
+    return ConvertAll<char>(
+        cd.get(), reinterpret_cast<const char*>(text.data()), text.size() * 2, 1,
+        [](char*& in, std::size_t& left, std::string& out, std::size_t& used) {
+            char16_t unit;
+            std::memcpy(&unit, in, 2);
+            std::size_t step = 2;
+            if (unit >= 0xD800 && unit <= 0xDBFF && left >= 4) {
+                char16_t next;
+                std::memcpy(&next, in + 2, 2);
+                if (next >= 0xDC00 && next <= 0xDFFF) step = 4;
+            }
+            step = std::min(step, left);
+            in += step;
+            left -= step;
+            out[used++] = '?';
+        });
+}
+
+}  // namespace
+
+unsigned AnsiCodePage() {
+    static const unsigned codePage = LocaleCodePage();
+    return codePage;
+}
+
+namespace detail {
+
+std::u16string DecodeCodePage(unsigned codePage, std::string_view bytes) {
+    if (codePage == kWestern) return DecodeCp1252(bytes);
+    return DecodeIconv(codePage, bytes);
+}
+
+std::string EncodeCodePage(unsigned codePage, std::u16string_view text) {
+    if (codePage == kWestern) return EncodeCp1252(text);
+    return EncodeIconv(codePage, text);
+}
+
+}  // namespace detail
+}  // namespace platform

@@ -1,0 +1,96 @@
+// Files on POSIX systems: open/read/write on the UTF-8 form of the path.
+#include "util/Platform.h"
+#include "util/platform_posix/PathPosix.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+// A descriptor closed on every path out; Close() reports the close itself.
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    bool ok() const { return fd_ >= 0; }
+    bool Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;  // a delayed write error shows here
+    }
+
+private:
+    int fd_;
+};
+
+bool ReadAll(int fd, std::string& bytes) {
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) return false;
+    if (S_ISREG(st.st_mode) && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+    char chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n == 0) return true;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.append(chunk, static_cast<std::size_t>(n));
+    }
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;  // an error such as ENOSPC, or no progress
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool FileExists(const std::u16string& path) {
+    std::string native;
+    if (!posix::ToNativePath(path, native)) return false;
+    struct stat st{};
+    return ::stat(native.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);  // follows links
+}
+
+bool RemoveFile(const std::u16string& path) {
+    std::string native;
+    return posix::ToNativePath(path, native) && ::unlink(native.c_str()) == 0;
+}
+
+bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
+    bytes.clear();
+    std::string native;
+    if (!posix::ToNativePath(path, native)) return false;
+    Fd fd(::open(native.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.ok()) return false;
+    if (!ReadAll(fd.get(), bytes)) {
+        bytes.clear();
+        return false;
+    }
+    return true;
+}
+
+bool WriteWholeFile(const std::u16string& path, std::string_view bytes) {
+    std::string native;
+    if (!posix::ToNativePath(path, native)) return false;
+    Fd fd(::open(native.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (!fd.ok()) return false;
+    const bool written = WriteAll(fd.get(), bytes);
+    return fd.Close() && written;
+}
+
+}  // namespace platform

@@ -1,0 +1,6 @@
+// Without a window system's key state the Escape key is never down.
+#include "util/PlatformDetail.h"
+
+namespace platform::detail {
+bool PhysicalEscapeKeyDown() { return false; }
+}  // namespace platform::detail
