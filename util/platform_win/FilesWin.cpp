@@ -1,0 +1,101 @@
+// Files on Windows through the wide-character API.
+#include "util/Platform.h"
+#include "util/PlatformDetail.h"
+
+#include <windows.h>
+
+namespace platform {
+namespace {
+
+const wchar_t* Wide(const std::u16string& s) { return reinterpret_cast<const wchar_t*>(s.c_str()); }
+
+bool Usable(const std::u16string& path) { return !path.empty() && !detail::HasEmbeddedNul(path); }
+
+class Handle {
+public:
+    explicit Handle(HANDLE h) : h_(h) {}
+    ~Handle() {
+        if (ok()) CloseHandle(h_);
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    bool ok() const { return h_ != INVALID_HANDLE_VALUE; }
+    HANDLE get() const { return h_; }
+    bool Close() {
+        const HANDLE h = h_;
+        h_ = INVALID_HANDLE_VALUE;
+        return CloseHandle(h) != 0;
+    }
+
+private:
+    HANDLE h_;
+};
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// A symbolic link counts by its target: open through it and look.
+bool ReachableFileThroughLink(const std::u16string& path) {
+    Handle h(CreateFileW(Wide(path), 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION info{};
+    return h.ok() && GetFileInformationByHandle(h.get(), &info) &&
+           (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+// For a file that the system holds so that even its attributes cannot be
+// read (a paging file), the folder listing still knows it.
+bool ListedAsFile(const std::u16string& path) {
+    WIN32_FIND_DATAW found{};
+    const HANDLE h = FindFirstFileW(Wide(path), &found);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    FindClose(h);
+    return (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+}  // namespace
+
+bool FileExists(const std::u16string& path) {
+    if (!Usable(path)) return false;
+    const DWORD attr = GetFileAttributesW(Wide(path));
+    if (attr == INVALID_FILE_ATTRIBUTES) return GetLastError() == ERROR_SHARING_VIOLATION && ListedAsFile(path);
+    if (attr & FILE_ATTRIBUTE_REPARSE_POINT) return ReachableFileThroughLink(path);
+    return (attr & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+bool RemoveFile(const std::u16string& path) { return Usable(path) && DeleteFileW(Wide(path)) != 0; }
+
+bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
+    bytes.clear();
+    if (!Usable(path)) return false;
+    Handle h(CreateFileW(Wide(path), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    LARGE_INTEGER size{};
+    if (!h.ok() || !GetFileSizeEx(h.get(), &size)) return false;
+    bytes.reserve(static_cast<std::size_t>(size.QuadPart));
+    char chunk[1 << 16];
+    for (;;) {
+        DWORD got = 0;
+        if (!ReadFile(h.get(), chunk, sizeof chunk, &got, nullptr)) {
+            bytes.clear();
+            return false;
+        }
+        if (got == 0) return true;
+        bytes.append(chunk, got);
+    }
+}
+
+bool WriteWholeFile(const std::u16string& path, std::string_view bytes) {
+    if (!Usable(path)) return false;
+    Handle h(CreateFileW(Wide(path), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                         FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!h.ok()) return false;
+    bool written = true;
+    while (written && !bytes.empty()) {
+        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+        DWORD put = 0;
+        written = WriteFile(h.get(), bytes.data(), want, &put, nullptr) && put == want;
+        bytes.remove_prefix(put);
+    }
+    return h.Close() && written;
+}
+
+}  // namespace platform
