@@ -42,6 +42,13 @@
 #if defined(CL_BENCH_HAVE_READER) && defined(CL_BENCH_HAVE_OUTPUT)
 #define CL_BENCH_PIPELINE 1
 #endif
+#if defined(CL_BENCH_PIPELINE) && defined(CL_BENCH_HAVE_APP) && defined(CL_BENCH_HAVE_GENERATION) && \
+    __has_include("app/CentreLines.h") && __has_include("app/CircleCollection.h")
+#include "app/CentreLines.h"
+#include "app/CircleCollection.h"
+#include "app/ToolOptions.h"
+#define CL_BENCH_TOOL_GENERATION 1
+#endif
 
 namespace {
 
@@ -250,7 +257,7 @@ struct CentreLine {
 // overshoot 1), one pair per centre: the bench's own hash-based collection,
 // which prepares the writing stages (and stands in for the tool's collection
 // until that is built).
-std::vector<CentreLine> BenchCentreLines(const TJGdata& jg, double hlen = 1.0) {
+[[maybe_unused]] std::vector<CentreLine> BenchCentreLines(const TJGdata& jg, double hlen = 1.0) {
     struct Entry {
         double cx, cy, cr, ch, ka;
     };
@@ -307,15 +314,15 @@ std::vector<CentreLine> BenchCentreLines(const TJGdata& jg, double hlen = 1.0) {
 }
 
 #ifdef CL_BENCH_PIPELINE
-// The generation's commands with the dialog's defaults.
-void WriteCommands(TJGdata& jg, const std::vector<CentreLine>& lines) {
+// The attribute commands that the generation writes first, with the
+// dialog's defaults (current colour, line type and width).
+void WriteAttributeCommands(TJGdata& jg) {
     if (jg.Zusun) jg.SendMem(u"bz");
     jg.S_LGrp(jg.CurLGrp);
     jg.S_Lay(jg.CurLay);
     jg.S_Col(0, 1);
     jg.S_Ltp(0, 1);
     jg.S_Wid(-1);
-    for (const CentreLine& l : lines) jg.S_Line(l.x1, l.y1, l.x2, l.y2);
 }
 
 // A store read from the case's file, ready for output. Never freed: the child
@@ -327,6 +334,50 @@ Probe& LoadedStore(const Case& c) {
     jg->S_Init();
     return *jg;
 }
+
+#ifdef CL_BENCH_TOOL_GENERATION
+// The tool's own generation, split into its collecting and its writing half
+// (the order of GenerateCentreLines, every kind ticked).
+void CollectCentres(const TJGdata& jg, const TToolOptions& opt, TCircCollection& circles) {
+    for (int i = 0; i < jg.EntCircN; ++i) {
+        const TJwwEntCircle& c = jg.EntCirc[static_cast<std::size_t>(i)];
+        circles.Add(c.cx, c.cy, c.cr, 1.0, 0.0);
+    }
+    for (int i = 0; i < jg.EntArcN; ++i) CollectArc(jg.EntArc[static_cast<std::size_t>(i)], opt, circles);
+    auto solids = [&](const auto& a, int n) {
+        for (int i = 0; i < n; ++i) {
+            const auto& e = a[static_cast<std::size_t>(i)];
+            CollectSolid(e.cx, e.cy, e.cr, e.he, e.ka, circles);
+        }
+    };
+    solids(jg.EntSldC, jg.EntSldCN);
+    solids(jg.EntSldE, jg.EntSldEN);
+    solids(jg.EntSldO, jg.EntSldON);
+    solids(jg.EntSldG, jg.EntSldGN);
+}
+
+void WriteCentreCommands(TJGdata& jg, const TToolOptions& opt, const TCircCollection& circles) {
+    WriteAttributeCommands(jg);
+    for (int i = 0; i < circles.cirN; ++i)
+        WriteCentreLines(jg, circles.cir[static_cast<std::size_t>(i)], opt.hlen);
+}
+
+void Generate(TJGdata& jg) {
+    TCircCollection circles;
+    GenerateCentreLines(jg, TToolOptions{}, circles, nullptr);
+}
+constexpr const char* kCollectName = "collect centres (TCircCollection)";
+constexpr const char* kWriteName = "write commands (WriteCentreLines)";
+constexpr const char* kPipelineName = "whole run (OpenTempFile, GenerateCentreLines, SaveTempFile)";
+#else
+void Generate(TJGdata& jg) {
+    const std::vector<CentreLine> lines = BenchCentreLines(jg);
+    WriteAttributeCommands(jg);
+    for (const CentreLine& l : lines) jg.S_Line(l.x1, l.y1, l.x2, l.y2);
+}
+constexpr const char* kWriteName = "write commands (S_Line)";
+constexpr const char* kPipelineName = "whole run (library calls, bench's own centre hash)";
+#endif
 #endif
 
 // The stages. Each gets the case and a work folder for files it writes.
@@ -390,20 +441,45 @@ std::vector<Stage> ProjectStages() {
     add("read file into the store (OpenTempFile)", nullptr, "reader not built yet");
 #endif
 
-    add("collect centres", nullptr, "centre collection not built yet");
-
-#ifdef CL_BENCH_PIPELINE
-    add("write commands (S_Line etc.)", [](const StageEnv& env, Stopwatch& sw) -> long long {
+#ifdef CL_BENCH_TOOL_GENERATION
+    add(kCollectName, [](const StageEnv& env, Stopwatch& sw) -> long long {
         Probe& jg = LoadedStore(env.c);
-        const std::vector<CentreLine> lines = BenchCentreLines(jg);
+        const TToolOptions opt;
+        auto* circles = new TCircCollection;
         sw.Start();
-        WriteCommands(jg, lines);
+        CollectCentres(jg, opt, *circles);
+        sw.Stop();
+        return circles->cirN;
+    }, "");
+    add(kWriteName, [](const StageEnv& env, Stopwatch& sw) -> long long {
+        Probe& jg = LoadedStore(env.c);
+        const TToolOptions opt;
+        auto* circles = new TCircCollection;
+        CollectCentres(jg, opt, *circles);
+        sw.Start();
+        WriteCentreCommands(jg, opt, *circles);
         sw.Stop();
         return jg.t_MemN;
     }, "");
+#else
+    add("collect centres", nullptr, "centre collection not built yet");
+#ifdef CL_BENCH_PIPELINE
+    add(kWriteName, [](const StageEnv& env, Stopwatch& sw) -> long long {
+        Probe& jg = LoadedStore(env.c);
+        const std::vector<CentreLine> lines = BenchCentreLines(jg);
+        sw.Start();
+        WriteAttributeCommands(jg);
+        for (const CentreLine& l : lines) jg.S_Line(l.x1, l.y1, l.x2, l.y2);
+        sw.Stop();
+        return jg.t_MemN;
+    }, "");
+#endif
+#endif
+
+#ifdef CL_BENCH_PIPELINE
     add("save (SaveTempFile)", [](const StageEnv& env, Stopwatch& sw) -> long long {
         Probe& jg = LoadedStore(env.c);
-        WriteCommands(jg, BenchCentreLines(jg));
+        Generate(jg);
         const std::string out = env.work + "/save-" + env.c.label + ".txt";
         const std::u16string path = Utf16Path(out);
         sw.Start();
@@ -411,7 +487,7 @@ std::vector<Stage> ProjectStages() {
         sw.Stop();
         return FileSize(out);
     }, "");
-    add("whole run (library pipeline)", [](const StageEnv& env, Stopwatch& sw) -> long long {
+    add(kPipelineName, [](const StageEnv& env, Stopwatch& sw) -> long long {
         JapaneseCodePage();
         const std::u16string in = Utf16Path(env.c.path);
         const std::string out = env.work + "/tool-" + env.c.label + ".txt";
@@ -422,7 +498,7 @@ std::vector<Stage> ProjectStages() {
             TJGdata jg;
             jg.OpenTempFile(in);
             jg.S_Init();
-            WriteCommands(jg, BenchCentreLines(jg));
+            Generate(jg);
             jg.SaveTempFile(outPath);
             lines = jg.t_MemN;
         }
@@ -430,7 +506,7 @@ std::vector<Stage> ProjectStages() {
         return lines;
     }, "");
 #else
-    add("write commands (S_Line etc.)", nullptr, "reader or output not built yet");
+    add("write commands", nullptr, "reader or output not built yet");
     add("save (SaveTempFile)", nullptr, "reader or output not built yet");
     add("whole run", nullptr, "reader or output not built yet");
 #endif
