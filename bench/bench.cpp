@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <csignal>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -48,6 +49,10 @@
 #include "app/CircleCollection.h"
 #include "app/ToolOptions.h"
 #define CL_BENCH_TOOL_GENERATION 1
+#endif
+#if defined(CL_BENCH_TOOL_GENERATION) && defined(CL_BENCH_HAVE_FORM) && __has_include("app/Unit1.h")
+#include "app/Unit1.h"
+#define CL_BENCH_FORM 1
 #endif
 
 namespace {
@@ -104,7 +109,17 @@ struct Sample {
     long peakKb = 0;
     long long check = 0;  // a count the stage produced (entities, lines, bytes)
     bool ok = false;
+    int status = 0;       // the child's wait status when it failed
 };
+
+std::string FailureText(int status) {
+    if (WIFSIGNALED(status)) {
+        const int sig = WTERMSIG(status);
+        return sig == SIGALRM ? "timed out" : std::string("killed by ") + strsignal(sig);
+    }
+    if (WIFEXITED(status)) return "exit code " + std::to_string(WEXITSTATUS(status));
+    return "failed";
+}
 
 constexpr unsigned kChildTimeoutSeconds = 900;
 
@@ -140,7 +155,11 @@ Sample RunInChild(const std::function<long long(Stopwatch&)>& body) {
     close(fds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
-    if (got != sizeof s || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+    if (got != sizeof s || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        Sample failed;
+        failed.status = status;
+        return failed;
+    }
     return s;
 }
 
@@ -167,6 +186,7 @@ Sample RunProgram(const std::vector<std::string>& args) {
     s.seconds = Now() - t0;
     s.peakKb = ru.ru_maxrss;
     s.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    s.status = status;
     return s;
 }
 
@@ -206,6 +226,11 @@ std::string ReadBytes(const std::string& path) {
 long long CountLines(const std::string& path) {
     const std::string b = ReadBytes(path);
     return std::count(b.begin(), b.end(), '\n');
+}
+
+void CopyFile(const std::string& from, const std::string& to) {
+    std::ofstream out(to, std::ios::binary | std::ios::trunc);
+    out << ReadBytes(from);
 }
 
 long long FileSize(const std::string& path) {
@@ -380,6 +405,32 @@ constexpr const char* kPipelineName = "whole run (library calls, bench's own cen
 #endif
 #endif
 
+#ifdef CL_BENCH_FORM
+// The tool's window, headless, with its program file in a folder of ours:
+// JWC_TEMP.TXT and the settings file are looked for there.
+class BenchForm : public TForm1 {
+public:
+    explicit BenchForm(std::u16string program) : program_(std::move(program)) {}
+
+protected:
+    std::u16string ProgramFile() const override { return program_; }
+
+private:
+    std::u16string program_;
+};
+constexpr const char* kFormName = "whole run (headless form, OK with the defaults)";
+#else
+constexpr const char* kFormName = nullptr;
+#endif
+// The stage that the goals call the whole run.
+#if defined(CL_BENCH_FORM)
+constexpr const char* kWholeRunName = kFormName;
+#elif defined(CL_BENCH_PIPELINE)
+constexpr const char* kWholeRunName = kPipelineName;
+#else
+constexpr const char* kWholeRunName = "whole run";
+#endif
+
 // The stages. Each gets the case and a work folder for files it writes.
 struct StageEnv {
     const Case& c;
@@ -490,7 +541,7 @@ std::vector<Stage> ProjectStages() {
     add(kPipelineName, [](const StageEnv& env, Stopwatch& sw) -> long long {
         JapaneseCodePage();
         const std::u16string in = Utf16Path(env.c.path);
-        const std::string out = env.work + "/tool-" + env.c.label + ".txt";
+        const std::string out = env.work + (kFormName ? "/pipeline-" : "/tool-") + env.c.label + ".txt";
         const std::u16string outPath = Utf16Path(out);
         long long lines = 0;
         sw.Start();
@@ -505,6 +556,25 @@ std::vector<Stage> ProjectStages() {
         sw.Stop();
         return lines;
     }, "");
+#ifdef CL_BENCH_FORM
+    add(kFormName, [](const StageEnv& env, Stopwatch& sw) -> long long {
+        const std::string folder = env.work + "/form-" + env.c.label;
+        mkdir(folder.c_str(), 0755);
+        const std::string transfer = folder + "/JWC_TEMP.TXT";
+        CopyFile(env.c.path, transfer);
+        std::remove((folder + "/CenterLine.dat").c_str());  // the dialog's defaults
+        JapaneseCodePage();
+        sw.Start();
+        // The window is never destroyed: the run is over once it has closed
+        // (JG is freed by then), and the process ends.
+        auto* form = new BenchForm(Utf16Path(folder + "/CenterLine.exe"));
+        form->Show();
+        form->Button1Click();  // OK: the window closes and the run ends
+        sw.Stop();
+        std::rename(transfer.c_str(), (env.work + "/tool-" + env.c.label + ".txt").c_str());
+        return FileSize(env.work + "/tool-" + env.c.label + ".txt");
+    }, "");
+#endif
 #else
     add("write commands", nullptr, "reader or output not built yet");
     add("save (SaveTempFile)", nullptr, "reader or output not built yet");
@@ -552,7 +622,7 @@ Result Measure(const Settings& s, const std::string& name, const Case& c,
     for (int i = 0; i < want; ++i) {
         const Sample smp = once();
         if (!smp.ok) {
-            r.note = "failed (crash, error or time-out)";
+            r.note = "failed: " + FailureText(smp.status);
             return r;
         }
         times.push_back(smp.seconds);
@@ -591,6 +661,14 @@ std::string CpuModel() {
             return colon == std::string::npos ? line : line.substr(colon + 2);
         }
     return "unknown CPU";
+}
+
+// The 1-minute load average: other work on the machine makes times noisy.
+std::string LoadAverage() {
+    std::ifstream in("/proc/loadavg");
+    std::string one;
+    in >> one;
+    return one.empty() ? "?" : one;
 }
 
 std::string FileEncoding(const Case& c) {
@@ -641,7 +719,7 @@ void Goals(Report& out, const Settings& s, const std::vector<Result>& rs,
     out.Line("Goals (on the " + bl + " file):");
     out.Line("");
 
-    const Result* whole = FindPrefix(rs, "whole run", big);
+    const Result* whole = Find(rs, kWholeRunName, big);
     const Result* ys = Find(rs, "yardstick (C, -O2)", big);
     if (whole && ys) {
         const double q = whole->median / ys->median;
@@ -769,6 +847,7 @@ int main(int argc, char** argv) {
     mkdir(s.work.c_str(), 0755);
     const std::vector<Stage> stages = ProjectStages();
 
+    const std::string loadBefore = LoadAverage();
     std::vector<Result> results;
     for (const Case& c : s.cases) {
         std::fprintf(stderr, "bench: %s entities (%s)\n", c.label.c_str(), c.path.c_str());
@@ -796,8 +875,12 @@ int main(int argc, char** argv) {
 
     Report out;
     out.Line("Machine: " + CpuModel() + ", " + std::to_string(sysconf(_SC_NPROCESSORS_ONLN)) +
-             " cores. Files: " + FileEncoding(s.cases.back()) +
-             ", CR LF; times are medians of fresh processes; MB = 10^6 bytes of the input file.");
+             " cores, load average " + loadBefore + " before and " + LoadAverage() +
+             " after the run. Files: " + FileEncoding(s.cases.back()) + ", CR LF.");
+    out.Line("");
+    out.Line("Each time is the median over fresh processes; MB/s is of the input file (MB = 10^6 "
+             "bytes); peak is the process's peak resident size during the stage, including what "
+             "the stage's preparation holds (the whole run starts from an empty process).");
     out.Line("");
     Table(out, results);
     Goals(out, s, results, stages);
