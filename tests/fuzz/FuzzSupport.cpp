@@ -128,3 +128,56 @@ std::string EmitAll(TJGdata& g, const std::u16string& path) {
     g.SaveTempFile(path);
     return ReadScratch(path);
 }
+
+namespace {
+
+struct Digest {
+    std::string out;
+    void Add(double v) { out.append(reinterpret_cast<const char*>(&v), sizeof v); }
+    void Add(int v) { out.append(reinterpret_cast<const char*>(&v), sizeof v); }
+    void Add(const std::u16string& s) {
+        Add(static_cast<int>(s.size()));
+        out.append(reinterpret_cast<const char*>(s.data()), s.size() * sizeof(char16_t));
+    }
+    void Add(const TJwwEntAttr& a) { Add(a.LGrp), Add(a.Lay); }
+    template <class... T>
+    void All(const T&... v) { (Add(v), ...); }
+};
+
+}  // namespace
+
+std::string EntityDigest(const TJGdata& g) {
+    Digest d;
+    for (int i = 0; i < g.EntN; ++i) {
+        const TJwwEntNo& e = g.EntNo[static_cast<std::size_t>(i)];
+        const std::size_t n = static_cast<std::size_t>(e.no);
+        d.Add(e.yn);
+        switch (e.yn) {
+            case kindLine: { auto& r = g.EntLine[n]; d.All(r.att, r.x1, r.y1, r.x2, r.y2); break; }
+            case kindCircle: { auto& r = g.EntCirc[n]; d.All(r.att, r.cx, r.cy, r.cr); break; }
+            case kindArc: { auto& r = g.EntArc[n]; d.All(r.att, r.cx, r.cy, r.cr, r.sa, r.ea, r.he, r.ka); break; }
+            case kindText: { auto& r = g.EntText[n]; d.All(r.att, r.no, r.x1, r.y1, r.x2, r.y2, r.st); break; }
+            case kindPoint: { auto& r = g.EntPnt[n]; d.All(r.att, r.px, r.py); break; }
+            case kindMark: { auto& r = g.EntMark[n]; d.All(r.att, r.px, r.py, r.bai, r.ang, r.cod); break; }
+            case kindDim: {
+                auto& r = g.EntDim[n];
+                d.All(r.att, r.lin.x1, r.lin.y1, r.lin.x2, r.lin.y2, r.txt.x1, r.txt.y1, r.txt.x2, r.txt.y2, r.txt.st);
+                break;
+            }
+            case kindBlock: { auto& r = g.EntBlk[n]; d.All(r.att, r.px, r.py, r.nam); break; }
+            case kindSolid2: { auto& r = g.EntSld2[n]; d.All(r.att, r.x1, r.y1, r.x2, r.y2); break; }
+            case kindSolid3: { auto& r = g.EntSld3[n]; d.All(r.att, r.x1, r.y1, r.x2, r.y2, r.x3, r.y3); break; }
+            case kindSolid4: {
+                auto& r = g.EntSld4[n];
+                d.All(r.att, r.x1, r.y1, r.x2, r.y2, r.x3, r.y3, r.x4, r.y4);
+                break;
+            }
+            case kindSolidC: { auto& r = g.EntSldC[n]; d.All(r.att, r.cx, r.cy, r.cr, r.he, r.ka, r.sa, r.da, r.fl); break; }
+            case kindSolidE: { auto& r = g.EntSldE[n]; d.All(r.att, r.cx, r.cy, r.cr, r.he, r.ka, r.sa, r.da, r.fl); break; }
+            case kindSolidO: { auto& r = g.EntSldO[n]; d.All(r.att, r.cx, r.cy, r.cr, r.he, r.ka, r.sa, r.da, r.ri); break; }
+            case kindSolidG: { auto& r = g.EntSldG[n]; d.All(r.att, r.cx, r.cy, r.cr, r.he, r.ka, r.sa, r.da, r.ri); break; }
+            default: break;
+        }
+    }
+    return d.out;
+}

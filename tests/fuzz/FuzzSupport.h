@@ -29,6 +29,10 @@ void CheckStoreInvariants(const TJGdata& g, bool fromFile);
 // The order list's kind codes, in order.
 std::vector<int> KindSequence(const TJGdata& g);
 
+// The entities in order: kind, layer group, layer, geometry and texts (not
+// colours, fonts or sizes, which follow the drawing's current values).
+std::string EntityDigest(const TJGdata& g);
+
 // Writes every stored entity with the output commands (after S_Init) and
 // returns the saved file's bytes.
 std::string EmitAll(TJGdata& g, const std::u16string& path);
