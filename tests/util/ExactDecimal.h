@@ -4,6 +4,7 @@
 // general format. Only for checking the fast writer.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -107,14 +108,15 @@ inline std::string RealToText(double x) {
     const int k = static_cast<int>(d.size());
     std::string s = x < 0 ? "-" : "";
     if (X >= 0 && X <= 14) {
-        s += d.substr(0, std::min(k, X + 1)) + std::string(X + 1 > k ? X + 1 - k : 0, '0');
-        if (k > X + 1) s += "." + d.substr(X + 1);
+        s.append(d, 0, static_cast<std::size_t>(std::min(k, X + 1)));
+        if (X + 1 > k) s.append(static_cast<std::size_t>(X + 1 - k), '0');
+        if (k > X + 1) s.append(1, '.').append(d, static_cast<std::size_t>(X + 1));
     } else if (X < 0 && X >= -4) {
-        s += "0." + std::string(-X - 1, '0') + d;
+        s.append("0.").append(static_cast<std::size_t>(-X - 1), '0').append(d);
     } else {
-        s += d.substr(0, 1);
-        if (k > 1) s += "." + d.substr(1);
-        s += "E" + std::to_string(X);
+        s.append(1, d[0]);
+        if (k > 1) s.append(1, '.').append(d, 1);
+        s.append(1, 'E').append(std::to_string(X));
     }
     return s;
 }
