@@ -88,6 +88,9 @@ TEST(SaveTempFile, PathWithJapaneseAndBlanks) {
     CodePageScope cp(932);
     TempFolder dir;
     const std::filesystem::path file = dir.path() / std::filesystem::path(u"図面 フォルダ.txt");
+    WriteBytes(file, "probe");
+    if (!std::filesystem::exists(file))
+        GTEST_SKIP() << "the file system cannot name this file (Wine without the locale installed?)";
     OutProbe g;
     g.SendMem(u"bz");
     ASSERT_TRUE(g.SaveTempFile(U16(file)));
