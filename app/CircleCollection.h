@@ -12,6 +12,7 @@
 //       int FindCentre(double cx, double cy) const;  // first entry e in order
 //                                      // with SamePoint(cx, cy, e.cx, e.cy), or -1
 //   };
+//   bool CircOutranks(const TCircField& f, const TCircField& e);  // f replaces e
 //
 // `cir` and `cirN` are public so that the form can carry them as its own
 // fields (by deriving from TCircCollection); change them only through Add and
