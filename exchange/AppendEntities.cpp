@@ -8,18 +8,38 @@
 
 namespace {
 
-constexpr double kTol = 1e-10;
+// The geometric tests, qualified at every call so that no member of TJGdata
+// can hide them. The tolerance is the exact value 10^-10 and differences are
+// taken in extended precision, as in every other geometric test of the
+// system, so an appender rejects exactly what the matching output command
+// would drop.
+namespace geom {
+
+constexpr long double kTol = 1e-10L;
+
+long double Diff(double a, double b) {
+    return std::fabs(static_cast<long double>(a) - static_cast<long double>(b));
+}
 
 // Two points coincide when both differences are strictly below the tolerance.
 bool Coincide(double x1, double y1, double x2, double y2) {
-    return std::fabs(x2 - x1) < kTol && std::fabs(y2 - y1) < kTol;
+    return Diff(x1, x2) < kTol && Diff(y1, y2) < kTol;
 }
 
-bool RadiusTooSmall(double r) { return r <= kTol; }
+bool RadiusTooSmall(double r) { return static_cast<long double>(r) <= kTol; }
 
-bool Vanishes(double v) { return std::fabs(v) <= kTol; }
+bool Vanishes(double v) { return Diff(v, 0.0) <= kTol; }
 
 bool ZeroVector(double x, double y) { return Vanishes(x) && Vanishes(y); }
+
+// An inner radius of a ring must lie above the tolerance and below the outer
+// radius less the tolerance.
+bool RingRejected(double ar, double ah, double ari) {
+    return RadiusTooSmall(ar) || RadiusTooSmall(ari) ||
+           !(static_cast<long double>(ari) < static_cast<long double>(ar) - kTol) || Vanishes(ah);
+}
+
+}  // namespace geom
 
 bool Blank(const std::u16string& s) { return StripSpaces(s).empty(); }
 
@@ -27,15 +47,11 @@ bool AcceptedSolidCCode(int c) { return c == 0 || c == 5 || c == 100 || c == -1;
 
 bool AcceptedSolidDCode(int c) { return c == 0 || c == 100; }
 
-bool RingRejected(double ar, double ah, double ari) {
-    return RadiusTooSmall(ar) || ari <= kTol || !(ari < ar - kTol) || Vanishes(ah);
-}
-
 // The length of a dimension line as its default text: rounded to a multiple
-// of 1e-10, halves up.
+// of 1e-10, halves up (in extended precision, as the dimension command does).
 std::u16string DimLengthText(double lx1, double ly1, double lx2, double ly2) {
-    const double d = PointDist(lx1, ly1, lx2, ly2);
-    return RealToText(std::floor(d / kTol + 0.5) * kTol);
+    const long double d = PointDist(lx1, ly1, lx2, ly2);
+    return RealToText(static_cast<double>(std::floor(d / geom::kTol + 0.5L) * geom::kTol));
 }
 
 }  // namespace
@@ -59,7 +75,7 @@ void TJGdata::FillTextKind(TJwwEntText& t) {
 }
 
 void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
-    if (Coincide(ax1, ay1, ax2, ay2)) return;
+    if (geom::Coincide(ax1, ay1, ax2, ay2)) return;
     TJwwEntLine& e = AppendEntity(kindLine, EntLine, EntLineN);
     e.CrvNo = 0;
     e.x1 = ax1;
@@ -80,13 +96,13 @@ void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int acod) {
     e.att.Col = w_PtCol;
     e.px = ax;
     e.py = ay;
-    e.bai = Vanishes(abai) ? 1.0 : abai;
+    e.bai = geom::Vanishes(abai) ? 1.0 : abai;
     e.ang = aang;
     e.cod = (acod >= -7 && acod <= 11) ? acod : -3;
 }
 
 void TJGdata::A_Circle(double ax, double ay, double ar) {
-    if (RadiusTooSmall(ar)) return;
+    if (geom::RadiusTooSmall(ar)) return;
     TJwwEntCircle& e = AppendEntity(kindCircle, EntCirc, EntCircN);
     e.cx = ax;
     e.cy = ay;
@@ -95,21 +111,21 @@ void TJGdata::A_Circle(double ax, double ay, double ar) {
 
 void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, double ah,
                     double aka) {
-    if (RadiusTooSmall(ar)) return;
+    if (geom::RadiusTooSmall(ar)) return;
     TJwwEntArc& e = AppendEntity(kindArc, EntArc, EntArcN);
     e.cx = ax;
     e.cy = ay;
     e.cr = ar;
     e.sa = asa;
     e.ea = aea;
-    e.he = Vanishes(ah) ? 1.0 : ah;
+    e.he = geom::Vanishes(ah) ? 1.0 : ah;
     e.ka = aka;
 }
 
 void TJGdata::A_Text(int ano, double ax1, double ay1, double ax2, double ay2,
                      const std::u16string& am) {
     if (ano < 0 || ano > 9) ano = 0;
-    if (ZeroVector(ax2, ay2) || Blank(am)) return;
+    if (geom::ZeroVector(ax2, ay2) || Blank(am)) return;
     const std::u16string text = am;  // am may be a stored text that the append moves
     TJwwEntText& e = AppendEntity(kindText, EntText, EntTextN);
     e.no = ano;
@@ -123,7 +139,7 @@ void TJGdata::A_Text(int ano, double ax1, double ay1, double ax2, double ay2,
 
 void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
                     double tx2, double ty2, const std::u16string& m) {
-    if (Coincide(lx1, ly1, lx2, ly2) || ZeroVector(tx2, ty2)) return;
+    if (geom::Coincide(lx1, ly1, lx2, ly2) || geom::ZeroVector(tx2, ty2)) return;
     const std::u16string text = Blank(m) ? DimLengthText(lx1, ly1, lx2, ly2) : m;
     TJwwEntDim& e = AppendEntity(kindDim, EntDim, EntDimN);
     SetEntAttr(e.lin.att);
@@ -143,7 +159,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
 }
 
 void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
-    if (Coincide(ax1, ay1, ax2, ay2)) return;
+    if (geom::Coincide(ax1, ay1, ax2, ay2)) return;
     TJwwEntSld2& e = AppendEntity(kindSolid2, EntSld2, EntSld2N);
     e.Color = w_SlCol;
     e.x1 = ax1;
@@ -154,8 +170,8 @@ void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
 
 void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3,
                        double ay3) {
-    if (Coincide(ax1, ay1, ax2, ay2) || Coincide(ax2, ay2, ax3, ay3) ||
-        Coincide(ax3, ay3, ax1, ay1))
+    if (geom::Coincide(ax1, ay1, ax2, ay2) || geom::Coincide(ax2, ay2, ax3, ay3) ||
+        geom::Coincide(ax3, ay3, ax1, ay1))
         return;
     TJwwEntSld3& e = AppendEntity(kindSolid3, EntSld3, EntSld3N);
     e.Color = w_SlCol;
@@ -169,12 +185,12 @@ void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax
 
 void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3,
                        double ay3, double ax4, double ay4) {
-    if (Coincide(ax1, ay1, ax2, ay2)) return A_Solid3(ax1, ay1, ax3, ay3, ax4, ay4);
-    if (Coincide(ax3, ay3, ax1, ay1)) return;
-    if (Coincide(ax4, ay4, ax1, ay1)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
-    if (Coincide(ax3, ay3, ax2, ay2)) return A_Solid3(ax1, ay1, ax2, ay2, ax4, ay4);
-    if (Coincide(ax4, ay4, ax2, ay2)) return;
-    if (Coincide(ax4, ay4, ax3, ay3)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
+    if (geom::Coincide(ax1, ay1, ax2, ay2)) return A_Solid3(ax1, ay1, ax3, ay3, ax4, ay4);
+    if (geom::Coincide(ax3, ay3, ax1, ay1)) return;
+    if (geom::Coincide(ax4, ay4, ax1, ay1)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
+    if (geom::Coincide(ax3, ay3, ax2, ay2)) return A_Solid3(ax1, ay1, ax2, ay2, ax4, ay4);
+    if (geom::Coincide(ax4, ay4, ax2, ay2)) return;
+    if (geom::Coincide(ax4, ay4, ax3, ay3)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
     TJwwEntSld4& e = AppendEntity(kindSolid4, EntSld4, EntSld4N);
     e.Color = w_SlCol;
     e.x1 = ax1;
@@ -219,24 +235,24 @@ void TJGdata::AppendRingSolid(int kind, std::vector<TJwwEntSldD>& a, int& n, dou
 
 void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int acod) {
-    if (RadiusTooSmall(ar) || Vanishes(ah) || !AcceptedSolidCCode(acod)) return;
+    if (geom::RadiusTooSmall(ar) || geom::Vanishes(ah) || !AcceptedSolidCCode(acod)) return;
     AppendCircularSolid(kindSolidC, EntSldC, EntSldCN, ax, ay, ar, ah, aka, asa, ada, acod);
 }
 
 void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int acod) {
-    if (RadiusTooSmall(ar) || Vanishes(ah) || !AcceptedSolidDCode(acod)) return;
+    if (geom::RadiusTooSmall(ar) || geom::Vanishes(ah) || !AcceptedSolidDCode(acod)) return;
     AppendCircularSolid(kindSolidE, EntSldE, EntSldEN, ax, ay, ar, ah, aka, asa, ada, acod);
 }
 
 void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
-    if (RingRejected(ar, ah, ari)) return;
+    if (geom::RingRejected(ar, ah, ari)) return;
     AppendRingSolid(kindSolidO, EntSldO, EntSldON, ax, ay, ar, ah, aka, asa, ada, ari);
 }
 
 void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
-    if (RingRejected(ar, ah, ari)) return;
+    if (geom::RingRejected(ar, ah, ari)) return;
     AppendRingSolid(kindSolidG, EntSldG, EntSldGN, ax, ay, ar, ah, aka, asa, ada, ari);
 }

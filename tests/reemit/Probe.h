@@ -1,0 +1,77 @@
+// Shared fixture of the appending and re-emission tests: a TJGdata whose
+// protected state the tests can reach, and a scoped Escape-key query.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "exchange/JwwGaibu.h"
+#include "util/Platform.h"
+
+struct Probe : TJGdata {
+    using TJGdata::w_Attr;
+    using TJGdata::w_Col;
+    using TJGdata::w_CrvFl;
+    using TJGdata::w_CrvNo;
+    using TJGdata::w_DimFl;
+    using TJGdata::w_FlgCol;
+    using TJGdata::w_FlgLGrp;
+    using TJGdata::w_FlgLay;
+    using TJGdata::w_FlgLtp;
+    using TJGdata::w_FlgMbs;
+    using TJGdata::w_FlgMjs;
+    using TJGdata::w_FlgSCol;
+    using TJGdata::w_FlgWid;
+    using TJGdata::w_Font;
+    using TJGdata::w_IPNo;
+    using TJGdata::w_LGrp;
+    using TJGdata::w_Lay;
+    using TJGdata::w_Ltp;
+    using TJGdata::w_Mbs;
+    using TJGdata::w_Mjs;
+    using TJGdata::w_MjsC;
+    using TJGdata::w_MjsD;
+    using TJGdata::w_MjsH;
+    using TJGdata::w_MjsW;
+    using TJGdata::w_PtCol;
+    using TJGdata::w_SlCol;
+    using TJGdata::w_Wid;
+
+    using TJGdata::AppendEntity;
+    using TJGdata::OrderLine;
+    using TJGdata::S_EntLineP;
+    using TJGdata::S_EntOrder;
+
+    // The lines of the output buffer in use.
+    std::vector<std::u16string> Out() const {
+        return std::vector<std::u16string>(t_Mem.begin(), t_Mem.begin() + t_MemN);
+    }
+
+    // Empties the output and puts the output state back to its start.
+    void ResetOutput() {
+        StopJwwGaibu();
+        S_Init();
+    }
+};
+
+// Replaces the Escape-key query for the lifetime of the object; counts the
+// polls and reports the key down from poll number `downFrom` (1-based) on.
+class EscapeKey {
+public:
+    explicit EscapeKey(long long downFrom = 0) : downFrom_(downFrom) {
+        platform::SetEscapeKeyQuery([this] {
+            ++polls_;
+            return downFrom_ > 0 && polls_ >= downFrom_;
+        });
+    }
+    ~EscapeKey() { platform::SetEscapeKeyQuery({}); }
+    EscapeKey(const EscapeKey&) = delete;
+    EscapeKey& operator=(const EscapeKey&) = delete;
+
+    long long polls() const { return polls_; }
+
+private:
+    long long downFrom_;
+    long long polls_ = 0;
+};
