@@ -414,6 +414,10 @@ protected:
     void ReadTempText(std::u16string_view text);
     void ReadTempLineView(std::u16string_view line);
     static void TokenizeLine(std::u16string_view line, TTokenLine& tk);
+    // The line of a decoded file that starts at pos; returns where it ends
+    // (the end of the text, or its CR, LF or NUL).
+    static std::size_t TokenizeFileLine(std::u16string_view text, std::size_t pos,
+                                        TTokenLine& tk);
     void DispatchLine(const TTokenLine& tk);
     void RdEntity(void (TJGdata::*read)(const TTokenLine&), const TTokenLine& tk);
     void RdEntityDone();

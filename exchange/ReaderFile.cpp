@@ -26,19 +26,16 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
 }
 
 // Lines end at CR, at LF or at CR LF; the first NUL ends the text. A line
-// break at the very end makes no further line.
+// break at the very end makes no further line. The lines are tokenized in
+// place, in one pass over the text.
 void TJGdata::ReadTempText(std::u16string_view text) {
-    const std::size_t nul = text.find(u'\0');
-    if (nul != std::u16string_view::npos) text = text.substr(0, nul);
-    const char16_t* const p = text.data();
     const std::size_t len = text.size();
-    std::size_t begin = 0;
-    for (std::size_t pos = 0; pos < len; ++pos) {
-        const char16_t c = p[pos];
-        if (c != u'\n' && c != u'\r') continue;
-        ReadTempLineView(text.substr(begin, pos - begin));
-        if (c == u'\r' && pos + 1 < len && p[pos + 1] == u'\n') ++pos;
-        begin = pos + 1;
+    std::size_t pos = 0;
+    while (pos < len) {
+        std::size_t stop = TokenizeFileLine(text, pos, r_Line);
+        if (r_Line.n > 1 || !r_Line.t[0].empty()) DispatchLine(r_Line);
+        if (stop >= len || text[stop] == u'\0') return;
+        if (text[stop] == u'\r' && stop + 1 < len && text[stop + 1] == u'\n') ++stop;
+        pos = stop + 1;
     }
-    if (begin < len) ReadTempLineView(text.substr(begin));
 }

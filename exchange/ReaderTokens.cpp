@@ -13,50 +13,88 @@
 //
 // The table has 400 slots. A separator after the 400th token ends the line:
 // further tokens are dropped, so N never exceeds 400.
+//
+// The same scanner serves a single line (where CR, LF and NUL are ordinary
+// characters) and the decoded file, where it stops at the line's end, so
+// that the text is walked once.
 #include "exchange/JwwGaibu.h"
 #include "util/MyFunc.h"
 
-void TJGdata::TokenizeLine(std::u16string_view line, TTokenLine& tk) {
-    const std::size_t len = line.size();
+namespace {
+
+using View = std::u16string_view;
+
+// In a file, CR and LF end the line and NUL ends the text.
+template <bool kInFile>
+bool IsLineEnd(char16_t c) {
+    return kInFile && (c == u'\r' || c == u'\n' || c == u'\0');
+}
+
+// A character that continues a token outside quote mode.
+template <bool kInFile>
+bool IsTokenChar(char16_t c) {
+    if (c > u' ') return c != u'"' && c != u'=';
+    return c != u' ' && c != u'\t' && !IsLineEnd<kInFile>(c);
+}
+
+template <bool kInFile>
+std::size_t LineEndFrom(View text, std::size_t pos) {
+    if (!kInFile) return text.size();
+    while (pos < text.size() && !IsLineEnd<true>(text[pos])) ++pos;
+    return pos;
+}
+
+// Tokenizes the line that starts at `pos`; returns where it ends (the end of
+// the text, or in a file its CR, LF or NUL).
+template <bool kInFile, class Line>
+std::size_t Tokenize(View text, std::size_t pos, Line& tk) {
+    const std::size_t end = text.size();
     int i = 0;
-    std::size_t start = 0;  // first unit of the open token
-    std::size_t count = 0;  // its length so far
-    for (std::size_t pos = 0; pos < len; ++pos) {
-        const char16_t c = line[pos];
-        if (c == u' ' || c == u'\t') {
-            if (count == 0) continue;
-            tk.t[static_cast<std::size_t>(i)] = line.substr(start, count);
-            count = 0;
-            if (i == TTokenLine::kSlots - 1) {  // table full: drop the rest
-                tk.n = TTokenLine::kSlots;
-                return;
-            }
-            ++i;
-            continue;
+    for (;;) {
+        while (pos < end && (text[pos] == u' ' || text[pos] == u'\t')) ++pos;
+        if (pos == end || IsLineEnd<kInFile>(text[pos])) {  // slot i stays empty
+            tk.t[static_cast<std::size_t>(i)] = View{};
+            tk.n = i + 1;
+            return pos;
         }
-        if (c == u'"') {
-            const std::u16string_view rest = line.substr(pos + 1);
-            if (count == 0) {
-                tk.t[static_cast<std::size_t>(i)] = rest;
+        const std::size_t start = pos;
+        while (pos < end && IsTokenChar<kInFile>(text[pos])) ++pos;
+        if (pos < end && (text[pos] == u'"' || text[pos] == u'=')) {  // quote mode
+            const std::size_t stop = LineEndFrom<kInFile>(text, pos + 1);
+            View& slot = tk.t[static_cast<std::size_t>(i)];
+            if (text[pos] == u'=') {
+                slot = text.substr(start, stop - start);
+            } else if (pos == start) {
+                slot = text.substr(pos + 1, stop - pos - 1);
             } else {
-                tk.joined.assign(line.substr(start, count));
-                tk.joined.append(rest);
-                tk.t[static_cast<std::size_t>(i)] = tk.joined;
+                tk.joined.assign(text.substr(start, pos - start));
+                tk.joined.append(text.substr(pos + 1, stop - pos - 1));
+                slot = tk.joined;
             }
             tk.n = i + 1;
-            return;
+            return stop;
         }
-        if (count == 0) start = pos;
-        if (c == u'=') {  // kept, and the rest of the line joins the token
-            tk.t[static_cast<std::size_t>(i)] = line.substr(start);
+        tk.t[static_cast<std::size_t>(i)] = text.substr(start, pos - start);
+        if (pos == end || IsLineEnd<kInFile>(text[pos])) {
             tk.n = i + 1;
-            return;
+            return pos;
         }
-        ++count;
+        if (i == Line::kSlots - 1) {  // a separator after the last slot
+            tk.n = Line::kSlots;
+            return LineEndFrom<kInFile>(text, pos);
+        }
+        ++i;
     }
-    tk.t[static_cast<std::size_t>(i)] =
-        count ? line.substr(start, count) : std::u16string_view{};
-    tk.n = i + 1;
+}
+
+}  // namespace
+
+void TJGdata::TokenizeLine(std::u16string_view line, TTokenLine& tk) {
+    Tokenize<false>(line, 0, tk);
+}
+
+std::size_t TJGdata::TokenizeFileLine(std::u16string_view text, std::size_t pos, TTokenLine& tk) {
+    return Tokenize<true>(text, pos, tk);
 }
 
 double TJGdata::TTokenLine::Real(int k) const { return TextToRealView((*this)[k]); }

@@ -116,6 +116,23 @@ TEST(TransferFile, LineBreaksInEveryCombination) {
     EXPECT_EQ(r.EntCircN, 1);
 }
 
+TEST(TransferFile, QuoteModeAndDroppedTokensEndAtTheLineBreak) {
+    std::string many;
+    for (int k = 0; k < 450; ++k) many += "9 ";
+    for (const char* end : {"\r\n", "\n", "\r"}) {
+        const std::string e = end;
+        Reader r;
+        ReadBytes(r, "ch 1 2 3 4 \"a b" + e + "file=C:\\x y" + e + "cn\"$F G" + e + many + e +
+                         "ch 5 6 7 8 x\"" + e + "ci 1 1 1" + e);
+        ASSERT_EQ(r.EntTextN, 2) << testing::PrintToString(e);
+        EXPECT_EQ(r.EntText[0].st, u"a b");
+        EXPECT_EQ(r.EntText[1].st, u"x");
+        EXPECT_EQ(r.ZumenFile, u"C:\\x y");
+        EXPECT_EQ(r.w_Font, u"F G");
+        EXPECT_EQ(r.EntCircN, 1);
+    }
+}
+
 TEST(TransferFile, NulEndsTheText) {
     Reader r;
     ReadBytes(r, std::string("ci 1 1 1\nci 2 2 2\0\nci 3 3 3\n", 28));
