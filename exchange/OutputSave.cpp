@@ -21,9 +21,14 @@ bool IsAscii(std::u16string_view s) {
     return true;
 }
 
+// ASCII, by far the common case, is copied unit by unit; anything else goes
+// through the full encoder.
 void AppendUtf8Line(std::string& out, std::u16string_view line) {
     if (IsAscii(line)) {
-        for (const char16_t c : line) out.push_back(static_cast<char>(c));
+        const std::size_t at = out.size();
+        out.resize(at + line.size());
+        char* p = out.data() + at;
+        for (const char16_t c : line) *p++ = static_cast<char>(c);
     } else {
         out += EncodeUtf8(line);
     }
