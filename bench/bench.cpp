@@ -223,11 +223,6 @@ std::string ReadBytes(const std::string& path) {
     return ss.str();
 }
 
-long long CountLines(const std::string& path) {
-    const std::string b = ReadBytes(path);
-    return std::count(b.begin(), b.end(), '\n');
-}
-
 void CopyFile(const std::string& from, const std::string& to) {
     std::ofstream out(to, std::ios::binary | std::ios::trunc);
     out << ReadBytes(from);
@@ -783,10 +778,40 @@ void Table(Report& out, const std::vector<Result>& rs) {
     }
 }
 
-// The tool's output against the yardstick's: the same number of lines.
+// The lines of a text file, without their line ends.
+std::vector<std::string> Lines(const std::string& path) {
+    std::vector<std::string> lines;
+    std::istringstream in(ReadBytes(path));
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Two output lines agree when they are equal or hold the same numbers to
+// rounding (the tool works in long double, the yardstick in double).
+bool SameLine(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    const char* p = a.c_str();
+    const char* q = b.c_str();
+    for (int k = 0; k < 4; ++k) {
+        char* pe;
+        char* qe;
+        const double x = std::strtod(p, &pe), y = std::strtod(q, &qe);
+        if (pe == p || qe == q) return false;
+        if (std::fabs(x - y) > 1e-9 * std::max(1.0, std::fabs(x))) return false;
+        p = pe;
+        q = qe;
+    }
+    return *p == '\0' && *q == '\0';
+}
+
+// The tool's output against the yardstick's, line by line.
 void Crosscheck(Report& out, const Settings& s) {
     out.Line("");
-    out.Line("Output check (lines written, tool vs yardstick):");
+    out.Line("Output check (the tool's whole run against the yardstick, line by line):");
     out.Line("");
     for (const Case& c : s.cases) {
         const std::string tool = s.work + "/tool-" + c.label + ".txt";
@@ -795,9 +820,15 @@ void Crosscheck(Report& out, const Settings& s) {
             out.Line("- " + c.label + ": not compared (an output is missing)");
             continue;
         }
-        const long long a = CountLines(tool), b = CountLines(ys);
-        out.Line("- " + c.label + ": " + std::to_string(a) + " vs " + std::to_string(b) +
-                 (a == b ? " (same)" : " (**DIFFERENT**)"));
+        const std::vector<std::string> a = Lines(tool), b = Lines(ys);
+        long long differ = 0;
+        for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+            if (!SameLine(a[i], b[i])) ++differ;
+        std::string verdict = a.size() == b.size() && differ == 0
+                                  ? "the same to rounding"
+                                  : "**DIFFERENT**: " + std::to_string(differ) + " lines differ";
+        out.Line("- " + c.label + ": " + std::to_string(a.size()) + " and " +
+                 std::to_string(b.size()) + " lines, " + verdict);
     }
 }
 

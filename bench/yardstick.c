@@ -117,21 +117,45 @@ static int numbers(const char* p, const char* end, double* v, int max) {
     return n;
 }
 
-static void arc(Centres* c, const double* v) {
-    if (fabs(v[5] - 1) <= TOL) {
-        add_cir(c, v[0], v[1], v[2], 1, 0);
-    } else {
-        add_cir(c, v[0], v[1], v[2], v[5], v[6]);
+/* The circle-like entities as read, per kind: the centres are collected
+ * kind by kind (circles, arcs and ellipses, then each kind of solid), in
+ * file order within a kind, as the tool does. */
+enum { CIRCLES, ARCS, SOLIDS_C, SOLIDS_E, SOLIDS_O, SOLIDS_G, KINDS };
+
+typedef struct {
+    double* v; /* 7 values per entity */
+    size_t n, cap;
+} Records;
+
+static void keep(Records* r, const double* v) {
+    if (r->n == r->cap) {
+        r->cap = r->cap ? r->cap * 2 : 1024;
+        r->v = xrealloc(r->v, r->cap * 7 * sizeof *r->v);
+    }
+    memcpy(r->v + r->n * 7, v, 7 * sizeof *v);
+    ++r->n;
+}
+
+static void collect(Centres* c, Records* kinds) {
+    size_t k, i;
+    for (k = 0; k < KINDS; ++k) {
+        for (i = 0; i < kinds[k].n; ++i) {
+            const double* v = kinds[k].v + i * 7;
+            if (k == CIRCLES) add_cir(c, v[0], v[1], v[2], 1, 0);
+            else if (k == ARCS) {
+                if (fabs(v[5] - 1) <= TOL) add_cir(c, v[0], v[1], v[2], 1, 0);
+                else add_cir(c, v[0], v[1], v[2], v[5], v[6]);
+            } else { /* solids: cx cy cr he ka, tilt in radians */
+                if (fabs(v[3] - 1) <= TOL) add_cir(c, v[0], v[1], v[2], 1, 0);
+                else add_cir(c, v[0], v[1], v[2], v[3], v[4] * 180 / M_PI);
+            }
+        }
+        free(kinds[k].v);
     }
 }
 
-static void solid(Centres* c, const double* v) {
-    if (fabs(v[3] - 1) <= TOL) add_cir(c, v[0], v[1], v[2], 1, 0);
-    else add_cir(c, v[0], v[1], v[2], v[3], v[4] * 180 / M_PI);
-}
-
-static void parse_line(const char* p, const char* end, Drawing* d, Centres* c) {
-    double v[8];
+static void parse_line(const char* p, const char* end, Drawing* d, Records* kinds) {
+    double v[8] = {0};
     const char* k;
     size_t klen;
     int n;
@@ -141,10 +165,11 @@ static void parse_line(const char* p, const char* end, Drawing* d, Centres* c) {
     klen = (size_t)(p - k);
     if (klen == 2 && k[0] == 'c' && k[1] == 'i') {
         n = numbers(p, end, v, 8);
-        if (n == 3) add_cir(c, v[0], v[1], v[2], 1, 0);
-        else if (n >= 7) arc(c, v);
-    } else if (klen == 2 && k[0] == 's' && strchr("ceog", k[1])) {
-        if (numbers(p, end, v, 8) >= 8) solid(c, v);
+        if (n == 3) keep(&kinds[CIRCLES], v);
+        else if (n >= 7) keep(&kinds[ARCS], v);
+    } else if (klen == 2 && k[0] == 's' && k[1] && strchr("ceog", k[1])) {
+        static const int kind_of[] = {SOLIDS_C, SOLIDS_E, SOLIDS_O, SOLIDS_G};
+        if (numbers(p, end, v, 8) >= 8) keep(&kinds[kind_of[strchr("ceog", k[1]) - "ceog"]], v);
     } else if (klen == 2 && k[0] == 'h' && k[1] == 'k') {
         if (numbers(p, end, v, 1) == 1) d->axis = v[0];
     } else if (klen == 2 && k[0] == 'b' && k[1] == 'z') {
@@ -176,6 +201,7 @@ int main(int argc, char** argv) {
     size_t i;
     Drawing d = {0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0.0};
     Centres c = {0};
+    Records kinds[KINDS] = {{0}};
 
     if (argc != 3) {
         fputs("usage: yardstick IN OUT\n", stderr);
@@ -199,10 +225,11 @@ int main(int argc, char** argv) {
         const char* next = e ? e + 1 : end;
         if (!e) e = end;
         if (e > p && e[-1] == '\r') --e;
-        parse_line(p, e, &d, &c);
+        parse_line(p, e, &d, kinds);
         p = next;
     }
     free(buf);
+    collect(&c, kinds);
 
     out = fopen(argv[2], "wb");
     if (!out) return 1;
