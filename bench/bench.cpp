@@ -85,27 +85,42 @@ void ResetPeak() {
     close(fd);
 }
 
+double CpuSeconds(const rusage& ru) {
+    return static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
+           static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) * 1e-6;
+}
+
+double ProcessCpuSeconds() {
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    return CpuSeconds(ru);
+}
+
 // The timed part of a stage, inside the child.
 class Stopwatch {
 public:
     void Start() {
         ResetPeak();
+        cpu0_ = ProcessCpuSeconds();
         t0_ = Now();
     }
     void Stop() {
         t1_ = Now();
+        cpu1_ = ProcessCpuSeconds();
         peakKb_ = StatusKb("VmHWM:");
     }
     double Seconds() const { return t1_ - t0_; }
+    double CpuSeconds() const { return cpu1_ - cpu0_; }
     long PeakKb() const { return peakKb_; }
 
 private:
-    double t0_ = 0, t1_ = 0;
+    double t0_ = 0, t1_ = 0, cpu0_ = 0, cpu1_ = 0;
     long peakKb_ = 0;
 };
 
 struct Sample {
     double seconds = 0;
+    double cpuSeconds = 0;  // user + system time
     long peakKb = 0;
     long long check = 0;  // a count the stage produced (entities, lines, bytes)
     bool ok = false;
@@ -138,6 +153,7 @@ Sample RunInChild(const std::function<long long(Stopwatch&)>& body) {
         Sample s;
         s.check = body(sw);
         s.seconds = sw.Seconds();
+        s.cpuSeconds = sw.CpuSeconds();
         s.peakKb = sw.PeakKb();
         s.ok = true;
         const ssize_t w = write(fds[1], &s, sizeof s);
@@ -184,6 +200,7 @@ Sample RunProgram(const std::vector<std::string>& args) {
     wait4(pid, &status, 0, &ru);
     Sample s;
     s.seconds = Now() - t0;
+    s.cpuSeconds = CpuSeconds(ru);
     s.peakKb = ru.ru_maxrss;
     s.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     s.status = status;
@@ -587,6 +604,7 @@ struct Result {
     bool ran = false;
     std::string note;
     double median = 0;  // seconds
+    double cpuMedian = 0;
     long peakKb = 0;    // the largest of the samples
     long long check = 0;
     int reps = 0;
@@ -606,12 +624,18 @@ int RepsFor(const Settings& s, const Case& c) {
     return c.entities <= 20000 ? 11 : (c.entities <= 200000 ? 7 : 5);
 }
 
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
 Result Measure(const Settings& s, const std::string& name, const Case& c,
                const std::function<Sample()>& once) {
     Result r;
     r.stage = name;
     r.c = &c;
-    std::vector<double> times;
+    std::vector<double> times, cpu;
     const int want = RepsFor(s, c);
     const double start = Now();
     for (int i = 0; i < want; ++i) {
@@ -621,13 +645,14 @@ Result Measure(const Settings& s, const std::string& name, const Case& c,
             return r;
         }
         times.push_back(smp.seconds);
+        cpu.push_back(smp.cpuSeconds);
         r.peakKb = std::max(r.peakKb, smp.peakKb);
         r.check = smp.check;
         if (Now() - start > s.budget) break;
     }
-    std::sort(times.begin(), times.end());
+    r.median = Median(times);
+    r.cpuMedian = Median(cpu);
     const std::size_t n = times.size();
-    r.median = n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
     r.reps = static_cast<int>(n);
     r.ran = true;
     return r;
@@ -760,16 +785,17 @@ void Goals(Report& out, const Settings& s, const std::vector<Result>& rs,
 }
 
 void Table(Report& out, const std::vector<Result>& rs) {
-    out.Line("| stage | entities | file MB | median ms | MB/s | peak MB | peak / file | runs |");
-    out.Line("|---|---:|---:|---:|---:|---:|---:|---:|");
+    out.Line("| stage | entities | file MB | median ms | CPU ms | MB/s | peak MB | peak / file | runs |");
+    out.Line("|---|---:|---:|---:|---:|---:|---:|---:|---:|");
     for (const Result& r : rs) {
         const double mb = static_cast<double>(r.c->bytes) / 1e6;
         std::string row = "| " + r.stage + " | " + r.c->label + " | " + Fixed(mb, 1) + " | ";
         if (!r.ran) {
-            row += r.note + " | | | | |";
+            row += r.note + " | | | | | |";
         } else {
             const double peakBytes = r.peakKb * 1024.0;
-            row += Sig3(r.median * 1e3) + " | " + Fixed(mb / r.median, 0) + " | " +
+            row += Sig3(r.median * 1e3) + " | " + Sig3(r.cpuMedian * 1e3) + " | " +
+                   Fixed(mb / r.median, 0) + " | " +
                    Fixed(peakBytes / 1e6, 1) + " | " +
                    Fixed(peakBytes / static_cast<double>(r.c->bytes), 2) + " | " +
                    std::to_string(r.reps) + " |";
@@ -909,7 +935,8 @@ int main(int argc, char** argv) {
              " cores, load average " + loadBefore + " before and " + LoadAverage() +
              " after the run. Files: " + FileEncoding(s.cases.back()) + ", CR LF.");
     out.Line("");
-    out.Line("Each time is the median over fresh processes; MB/s is of the input file (MB = 10^6 "
+    out.Line("Each time is the median over fresh processes (wall clock; CPU is user + system "
+             "time, steadier on a busy machine); MB/s is of the input file (MB = 10^6 "
              "bytes); peak is the process's peak resident size during the stage, including what "
              "the stage's preparation holds (the whole run starts from an empty process).");
     out.Line("");
