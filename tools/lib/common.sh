@@ -9,7 +9,7 @@ CL_JOBS=${CL_JOBS:-$(nproc 2>/dev/null || echo 2)}
 # Debian packages that building and testing need.
 CL_PACKAGES=(cmake ninja-build g++ googletest g++-mingw-w64-x86-64 wine wine64
   xvfb xdotool x11-utils imagemagick fonts-ipafont-gothic clang libclang-rt-14-dev
-  zip unzip)
+  zip unzip locales)
 
 say() { printf '\033[1m== %s\033[0m\n' "$*"; }
 
@@ -32,6 +32,24 @@ ensure_packages() {
     echo "  $line" >&2
     return 1
   fi
+}
+
+# Wine takes its ANSI code page from LC_ALL and its Unix file-name charset
+# from the locale itself, so the two UTF-8 locales that the tests use must
+# exist for non-ASCII paths to work.
+ensure_locales() {
+  local loc have
+  have=$(locale -a 2>/dev/null | tr 'A-Z' 'a-z')
+  for loc in ja_JP en_US; do
+    echo "$have" | grep -qx "$(echo "$loc" | tr 'A-Z' 'a-z').utf8" && continue
+    if [ "$(id -u)" -eq 0 ]; then
+      localedef -i "$loc" -c -f UTF-8 -A /usr/share/locale/locale.alias "$loc.UTF-8" || true
+    elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+      sudo localedef -i "$loc" -c -f UTF-8 -A /usr/share/locale/locale.alias "$loc.UTF-8" || true
+    else
+      echo "note: locale $loc.UTF-8 is missing (run: localedef -i $loc -f UTF-8 $loc.UTF-8)" >&2
+    fi
+  done
 }
 
 # Configures (once) and builds one build folder. Usage: build_tree DIR [cmake args...]
