@@ -1,0 +1,157 @@
+// Files through the platform layer: UTF-16 (Japanese) paths, existence,
+// deletion, whole-file reading and writing, the program's own path.
+#include "util/MyFunc.h"
+#include "util/Platform.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+class Files : public testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::temp_directory_path() / (std::string("util_files_") + info->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    std::u16string PathOf(const std::u16string& name) const { return (dir_ / fs::path(name)).u16string(); }
+    // Whether the file system here takes non-ASCII names at all (under Wine
+    // that depends on the host locale being installed).
+    bool TakesJapaneseNames() const {
+        std::error_code ec;
+        const fs::path probe = dir_ / fs::path(u"円");
+        return fs::create_directory(probe, ec) && fs::remove(probe, ec);
+    }
+    fs::path dir_;
+};
+
+TEST_F(Files, WriteThenReadAJapanesePath) {
+    if (!TakesJapaneseNames()) GTEST_SKIP() << "the file system here takes no Japanese names";
+    const std::u16string path = PathOf(u"ＭＳ ゴシック_ｿﾘｯﾄﾞ.txt");
+    const std::string bytes = "ci 100 50 10\r\n\0\xFF\x80"s;
+    ASSERT_TRUE(platform::WriteWholeFile(path, bytes));
+    EXPECT_TRUE(platform::FileExists(path));
+    EXPECT_TRUE(FileExistsSafe(path));
+    std::string back = "stale";
+    ASSERT_TRUE(platform::ReadWholeFile(path, back));
+    EXPECT_EQ(back, bytes);
+    EXPECT_TRUE(fs::exists(fs::path(path)));  // the name reached the file system as intended
+    EXPECT_EQ(fs::path(path).filename().u16string(), u"ＭＳ ゴシック_ｿﾘｯﾄﾞ.txt");
+}
+
+TEST_F(Files, WritingReplacesTheWholeContent) {
+    const std::u16string path = PathOf(u"JWC_TEMP.TXT");
+    ASSERT_TRUE(platform::WriteWholeFile(path, std::string(100000, 'x')));
+    ASSERT_TRUE(platform::WriteWholeFile(path, "short"));
+    std::string back;
+    ASSERT_TRUE(platform::ReadWholeFile(path, back));
+    EXPECT_EQ(back, "short");
+    ASSERT_TRUE(platform::WriteWholeFile(path, ""));
+    ASSERT_TRUE(platform::ReadWholeFile(path, back));
+    EXPECT_EQ(back, "");
+}
+
+TEST_F(Files, LargeFilesRoundTrip) {
+    std::string bytes;
+    for (int i = 0; i < 300000; ++i) bytes += "ln " + std::to_string(i) + " 0 1 2\r\n";
+    const std::u16string path = PathOf(u"large.txt");
+    ASSERT_TRUE(platform::WriteWholeFile(path, bytes));
+    std::string back;
+    ASSERT_TRUE(platform::ReadWholeFile(path, back));
+    EXPECT_TRUE(back == bytes);
+}
+
+TEST_F(Files, FoldersAndMissingFilesDoNotCount) {
+    const std::u16string folder = dir_.u16string();
+    EXPECT_FALSE(platform::FileExists(folder));
+    EXPECT_FALSE(FileExistsSafe(folder));
+    EXPECT_FALSE(FileExistsSafe(PathOf(u"missing.txt")));
+    EXPECT_FALSE(FileExistsSafe(u""));
+    std::string bytes = "stale";
+    EXPECT_FALSE(platform::ReadWholeFile(PathOf(u"missing.txt"), bytes));
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_FALSE(platform::ReadWholeFile(folder, bytes));
+    EXPECT_FALSE(platform::ReadWholeFile(u"", bytes));
+}
+
+TEST_F(Files, PathsHoldingNulAreRefused) {
+    const std::u16string path = PathOf(u"a.txt");
+    ASSERT_TRUE(platform::WriteWholeFile(path, "x"));
+    const std::u16string withNul = path + u"\0.bak"s;
+    EXPECT_FALSE(FileExistsSafe(withNul));
+    EXPECT_FALSE(DeleteFileSafe(withNul));
+    EXPECT_FALSE(platform::WriteWholeFile(withNul, "y"));
+    std::string bytes;
+    EXPECT_FALSE(platform::ReadWholeFile(withNul, bytes));
+    EXPECT_TRUE(FileExistsSafe(path));
+}
+
+TEST_F(Files, DeleteReportsWhetherAFileWasDeleted) {
+    const std::u16string path = PathOf(TakesJapaneseNames() ? u"削除.txt" : u"delete.txt");
+    ASSERT_TRUE(platform::WriteWholeFile(path, "x"));
+    EXPECT_TRUE(DeleteFileSafe(path));
+    EXPECT_FALSE(FileExistsSafe(path));
+    EXPECT_FALSE(DeleteFileSafe(path));  // already gone
+    EXPECT_FALSE(DeleteFileSafe(u""));
+    EXPECT_FALSE(DeleteFileSafe(dir_.u16string()));  // a folder is not a file
+    EXPECT_TRUE(fs::exists(dir_));
+}
+
+TEST_F(Files, AFileHeldOpenStillExists) {
+    const std::u16string path = PathOf(u"open.txt");
+    ASSERT_TRUE(platform::WriteWholeFile(path, "x"));
+    std::ofstream holder(fs::path(path), std::ios::app);
+    ASSERT_TRUE(holder.is_open());
+    EXPECT_TRUE(FileExistsSafe(path));
+}
+
+TEST_F(Files, WritingWhereNoFileCanBeFails) {
+    EXPECT_FALSE(platform::WriteWholeFile(PathOf(u"no_such_folder/a.txt"), "x"));
+    EXPECT_FALSE(platform::WriteWholeFile(dir_.u16string(), "x"));
+    EXPECT_FALSE(platform::WriteWholeFile(u"", "x"));
+}
+
+// A device that is always full: the write must report failure.
+TEST_F(Files, AFullDeviceMakesTheWriteFail) {
+    std::error_code ec;
+    if (!fs::exists("/dev/full", ec) || fs::is_regular_file("/dev/full", ec)) GTEST_SKIP() << "no /dev/full";
+    EXPECT_FALSE(platform::WriteWholeFile(u"/dev/full", "x"));
+    EXPECT_FALSE(platform::WriteWholeFile(u"/dev/full", std::string(1 << 20, 'x')));
+}
+
+TEST_F(Files, LinksCountByTheirTarget) {
+    const std::u16string target = PathOf(u"target.txt");
+    ASSERT_TRUE(platform::WriteWholeFile(target, "x"));
+    const fs::path link = dir_ / "link.txt", dangling = dir_ / "dangling.txt", folderLink = dir_ / "folder";
+    std::error_code ec;
+    fs::create_symlink(fs::path(target), link, ec);
+    if (ec) GTEST_SKIP() << "no symbolic links here: " << ec.message();
+    fs::create_symlink(dir_ / "nothing.txt", dangling, ec);
+    fs::create_directory_symlink(dir_, folderLink, ec);
+    EXPECT_TRUE(FileExistsSafe(link.u16string()));
+    EXPECT_FALSE(FileExistsSafe(dangling.u16string()));
+    EXPECT_FALSE(FileExistsSafe(folderLink.u16string()));
+}
+
+TEST(ProgramFilePath, NamesThisTestProgram) {
+    const std::u16string path = platform::ProgramFilePath();
+    ASSERT_FALSE(path.empty());
+    EXPECT_TRUE(FileExistsSafe(path));
+    const std::u16string name = fs::path(path).filename().u16string();
+    EXPECT_EQ(name.substr(0, 10), u"util_tests");
+}
+
+}  // namespace
