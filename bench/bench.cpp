@@ -630,32 +630,54 @@ double Median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-Result Measure(const Settings& s, const std::string& name, const Case& c,
-               const std::function<Sample()>& once) {
-    Result r;
-    r.stage = name;
-    r.c = &c;
-    std::vector<double> times, cpu;
-    const int want = RepsFor(s, c);
-    const double start = Now();
-    for (int i = 0; i < want; ++i) {
-        const Sample smp = once();
-        if (!smp.ok) {
-            r.note = "failed: " + FailureText(smp.status);
-            return r;
-        }
-        times.push_back(smp.seconds);
-        cpu.push_back(smp.cpuSeconds);
-        r.peakKb = std::max(r.peakKb, smp.peakKb);
-        r.check = smp.check;
-        if (Now() - start > s.budget) break;
+// Measures one stage on every case. The cases take turns, one sample each
+// per round, so that a change in the machine's load falls on all sizes alike
+// and the ratios between sizes stay fair. A case stops after its number of
+// runs, after a failure, or once its samples have taken the time budget.
+std::vector<Result> Measure(const Settings& s, const std::string& name,
+                            const std::function<Sample(const Case&)>& once) {
+    struct Track {
+        Result r;
+        std::vector<double> times, cpu;
+        double spent = 0;
+        bool done = false;
+    };
+    std::vector<Track> tracks(s.cases.size());
+    for (std::size_t k = 0; k < s.cases.size(); ++k) {
+        tracks[k].r.stage = name;
+        tracks[k].r.c = &s.cases[k];
     }
-    r.median = Median(times);
-    r.cpuMedian = Median(cpu);
-    const std::size_t n = times.size();
-    r.reps = static_cast<int>(n);
-    r.ran = true;
-    return r;
+    for (bool any = true; any;) {
+        any = false;
+        for (std::size_t k = 0; k < s.cases.size(); ++k) {
+            Track& t = tracks[k];
+            if (t.done) continue;
+            const Sample smp = once(s.cases[k]);
+            if (!smp.ok) {
+                t.r.note = "failed: " + FailureText(smp.status);
+                t.done = true;
+                continue;
+            }
+            t.times.push_back(smp.seconds);
+            t.cpu.push_back(smp.cpuSeconds);
+            t.r.peakKb = std::max(t.r.peakKb, smp.peakKb);
+            t.r.check = smp.check;
+            t.spent += smp.seconds;
+            t.done = static_cast<int>(t.times.size()) >= RepsFor(s, s.cases[k]) || t.spent > s.budget;
+            any = any || !t.done;
+        }
+    }
+    std::vector<Result> results;
+    for (Track& t : tracks) {
+        if (!t.times.empty() && t.r.note.empty()) {
+            t.r.median = Median(t.times);
+            t.r.cpuMedian = Median(t.cpu);
+            t.r.reps = static_cast<int>(t.times.size());
+            t.r.ran = true;
+        }
+        results.push_back(t.r);
+    }
+    return results;
 }
 
 std::string Fixed(double v, int decimals) {
@@ -906,28 +928,30 @@ int main(int argc, char** argv) {
 
     const std::string loadBefore = LoadAverage();
     std::vector<Result> results;
-    for (const Case& c : s.cases) {
-        std::fprintf(stderr, "bench: %s entities (%s)\n", c.label.c_str(), c.path.c_str());
-        RunProgram({"/usr/bin/wc", "-l", c.path});  // warm the page cache
-        results.push_back(Measure(s, "wc -l", c, [&] { return RunProgram({"/usr/bin/wc", "-l", c.path}); }));
-        const std::string ysOut = s.work + "/yardstick-" + c.label + ".txt";
-        results.push_back(Measure(s, "yardstick (C, -O2)", c,
-                                  [&] { return RunProgram({s.yardstick, c.path, ysOut}); }));
-        for (const Stage& st : stages) {
-            if (!st.body) {
+    auto keep = [&](std::vector<Result> rs) { results.insert(results.end(), rs.begin(), rs.end()); };
+    for (const Case& c : s.cases) RunProgram({"/usr/bin/wc", "-l", c.path});  // warm the page cache
+    std::fprintf(stderr, "bench: wc -l\n");
+    keep(Measure(s, "wc -l", [](const Case& c) { return RunProgram({"/usr/bin/wc", "-l", c.path}); }));
+    std::fprintf(stderr, "bench: yardstick\n");
+    keep(Measure(s, "yardstick (C, -O2)", [&](const Case& c) {
+        return RunProgram({s.yardstick, c.path, s.work + "/yardstick-" + c.label + ".txt"});
+    }));
+    for (const Stage& st : stages) {
+        if (!st.body) {
+            for (const Case& c : s.cases) {
                 Result r;
                 r.stage = st.name;
                 r.c = &c;
                 r.note = st.missing;
                 results.push_back(r);
-                continue;
             }
-            std::fprintf(stderr, "bench:   %s\n", st.name.c_str());
-            const StageEnv env{c, s.work};
-            results.push_back(Measure(s, st.name, c, [&] {
-                return RunInChild([&](Stopwatch& sw) { return st.body(env, sw); });
-            }));
+            continue;
         }
+        std::fprintf(stderr, "bench: %s\n", st.name.c_str());
+        keep(Measure(s, st.name, [&](const Case& c) {
+            const StageEnv env{c, s.work};
+            return RunInChild([&](Stopwatch& sw) { return st.body(env, sw); });
+        }));
     }
 
     Report out;
@@ -935,8 +959,8 @@ int main(int argc, char** argv) {
              " cores, load average " + loadBefore + " before and " + LoadAverage() +
              " after the run. Files: " + FileEncoding(s.cases.back()) + ", CR LF.");
     out.Line("");
-    out.Line("Each time is the median over fresh processes (wall clock; CPU is user + system "
-             "time, steadier on a busy machine); MB/s is of the input file (MB = 10^6 "
+    out.Line("Each time is the median over fresh processes, the sizes taking turns (wall clock; "
+             "CPU is user + system time); MB/s is of the input file (MB = 10^6 "
              "bytes); peak is the process's peak resident size during the stage, including what "
              "the stage's preparation holds (the whole run starts from an empty process).");
     out.Line("");
