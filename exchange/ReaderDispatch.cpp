@@ -34,7 +34,7 @@ void TJGdata::ReadTempLineView(std::u16string_view line) {
 void TJGdata::DispatchLine(const TTokenLine& tk) {
     const View t0 = tk[0];
     const int n = tk.n;
-    if (t0.find(u"file=") != View::npos) return RdFileName(tk);
+    if (t0.size() >= 5 && t0.find(u"file=") != View::npos) return RdFileName(tk);
     const char16_t c0 = t0.empty() ? u'\0' : t0[0];
     switch (c0) {
     case u'h':

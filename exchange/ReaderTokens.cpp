@@ -20,9 +20,34 @@
 #include "exchange/JwwGaibu.h"
 #include "util/MyFunc.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 using View = std::u16string_view;
+
+// The first position from pos on that holds a blank, a control character,
+// '"' or '=' (or the end): everything before it continues the open token.
+std::size_t SkipPlainChars(View text, std::size_t pos) {
+    const std::size_t end = text.size();
+    const char16_t* const p = text.data();
+#if defined(__SSE2__)
+    const __m128i blank = _mm_set1_epi16(0x20), quote = _mm_set1_epi16(0x22),
+                  equals = _mm_set1_epi16(0x3D), zero = _mm_setzero_si128();
+    for (; pos + 8 <= end; pos += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + pos));
+        const __m128i low = _mm_cmpeq_epi16(_mm_subs_epu16(v, blank), zero);  // v <= 0x20
+        const __m128i special =
+            _mm_or_si128(low, _mm_or_si128(_mm_cmpeq_epi16(v, quote), _mm_cmpeq_epi16(v, equals)));
+        const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(special));
+        if (mask) return pos + static_cast<std::size_t>(__builtin_ctz(mask) / 2);
+    }
+#endif
+    while (pos < end && p[pos] > u' ' && p[pos] != u'"' && p[pos] != u'=') ++pos;
+    return pos;
+}
 
 // In a file, CR and LF end the line and NUL ends the text.
 template <bool kInFile>
@@ -58,7 +83,11 @@ std::size_t Tokenize(View text, std::size_t pos, Line& tk) {
             return pos;
         }
         const std::size_t start = pos;
-        while (pos < end && IsTokenChar<kInFile>(text[pos])) ++pos;
+        for (;;) {
+            pos = SkipPlainChars(text, pos);
+            if (pos == end || !IsTokenChar<kInFile>(text[pos])) break;
+            ++pos;  // a control character that is no separator here
+        }
         if (pos < end && (text[pos] == u'"' || text[pos] == u'=')) {  // quote mode
             const std::size_t stop = LineEndFrom<kInFile>(text, pos + 1);
             View& slot = tk.t[static_cast<std::size_t>(i)];
