@@ -188,6 +188,20 @@ TEST(TransferFile, MarksAloneAndEmptyFiles) {
     }
 }
 
+TEST(TransferFile, BytesTheCodePageCannotMapDoNotStopTheDecoding) {
+    CodePage932 cp;
+    Reader r;
+    ReadBytes(r, "ci 1 1 1\n\x80\xA0\xFD\xFE\xFF\nci 2 2 2\n\x82");
+    ASSERT_EQ(r.EntCircN, 2);
+    EXPECT_EQ(r.EntCirc[1].cx, 2.0);
+}
+
+TEST(TransferFile, FolderIsNoTransferFile) {
+    Reader r;
+    EXPECT_FALSE(r.OpenTempFile(std::filesystem::temp_directory_path().u16string()));
+    EXPECT_EQ(r.EntN, 0);
+}
+
 TEST(TransferFile, ReadingASecondFileAddsToTheStore) {
     Reader r;
     ReadBytes(r, "lc3\nci 1 1 1\n");
@@ -248,6 +262,53 @@ TEST(TransferFile, ArbitraryLinesNeverBreakTheParser) {
         r.ReadTempLine(line);
     }
     ExpectConsistentStore(r);
+}
+
+// What a store holds, for comparing two readings.
+std::u16string Summary(const Reader& r) {
+    std::u16string out;
+    auto num = [&](double v) {
+        for (char c : std::to_string(v)) out += static_cast<char16_t>(c);
+        out += u' ';
+    };
+    for (int k = 0; k < r.EntN; ++k) {
+        num(r.EntNo[k].yn);
+        num(r.EntNo[k].no);
+    }
+    for (int k = 0; k < r.EntLineN; ++k) {
+        const TJwwEntLine& l = r.EntLine[k];
+        for (double v : {l.x1, l.y1, l.x2, l.y2, double(l.CrvNo), double(l.att.Col)}) num(v);
+    }
+    for (int k = 0; k < r.EntTextN; ++k) out += r.EntText[k].st + r.EntText[k].fo + u'|';
+    for (int k = 0; k < r.EntBlkN; ++k) out += r.EntBlk[k].nam + u'|';
+    for (const auto& n : r.LGrpName) out += n + u'|';
+    out += r.ZumenFile + u'|' + r.CurFont;
+    for (int v : r.RGB) num(v);
+    return out;
+}
+
+// The file reader and the single-line parser cut lines the same way.
+TEST(TransferFile, FileAndSingleLinesReadTheSame) {
+    std::mt19937 rng(11);
+    const std::u16string words[] = {u"lg", u"lgn", u"ci", u"sl", u"pt", u"BL", u"cs", u"ch",
+                                    u"msg", u"pl", u"#", u"hrgb", u"cn$", u"file=", u"1",
+                                    u"-2.5", u"\"", u"=", u"\t", u"  ", u"\x01", u"x"};
+    for (int round = 0; round < 200; ++round) {
+        std::u16string text;
+        const int lines = static_cast<int>(rng() % 20);
+        for (int l = 0; l < lines; ++l) {
+            const int n = static_cast<int>(rng() % 12);
+            for (int k = 0; k < n; ++k) {
+                text += words[rng() % std::size(words)];
+                if (rng() % 3) text += u' ';
+            }
+            text += u'\n';
+        }
+        Reader byLine, byFile;
+        byLine.Read(text);
+        ReadBytes(byFile, kUtf16LEMark + Utf16(text, false));
+        ASSERT_EQ(Summary(byLine), Summary(byFile)) << testing::PrintToString(text);
+    }
 }
 
 TEST(TransferFile, LongLinesAndManyTokensInAFile) {

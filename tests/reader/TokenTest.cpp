@@ -34,6 +34,8 @@ TEST(Tokenizer, CutsLinesByTheLexicalRules) {
         {u"a\u3000b", {u"a\u3000b"}},               // an ideographic space is no separator
         {u"\U0001F600 \xD800 \xDC00x\xD800", {u"\U0001F600", u"\xD800", u"\xDC00x\xD800"}},
         {std::u16string(u"a\0b c", 5), {std::u16string(u"a\0b", 3), u"c"}},
+        {u"a\rb\nc \x01", {u"a\rb\nc", u"\x01"}},  // a single line: no line ends
+        {u"x\x1F\x7Fy", {u"x\x1F\x7Fy"}},
     };
     for (const auto& c : cases) {
         Reader r;
