@@ -605,6 +605,7 @@ struct Result {
     std::string note;
     double median = 0;  // seconds
     double cpuMedian = 0;
+    double fastest = 0;
     long peakKb = 0;    // the largest of the samples
     long long check = 0;
     int reps = 0;
@@ -672,6 +673,7 @@ std::vector<Result> Measure(const Settings& s, const std::string& name,
         if (!t.times.empty() && t.r.note.empty()) {
             t.r.median = Median(t.times);
             t.r.cpuMedian = Median(t.cpu);
+            t.r.fastest = *std::min_element(t.times.begin(), t.times.end());
             t.r.reps = static_cast<int>(t.times.size());
             t.r.ran = true;
         }
@@ -807,16 +809,17 @@ void Goals(Report& out, const Settings& s, const std::vector<Result>& rs,
 }
 
 void Table(Report& out, const std::vector<Result>& rs) {
-    out.Line("| stage | entities | file MB | median ms | CPU ms | MB/s | peak MB | peak / file | runs |");
-    out.Line("|---|---:|---:|---:|---:|---:|---:|---:|---:|");
+    out.Line("| stage | entities | file MB | median ms | fastest ms | CPU ms | MB/s | peak MB | peak / file | runs |");
+    out.Line("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|");
     for (const Result& r : rs) {
         const double mb = static_cast<double>(r.c->bytes) / 1e6;
         std::string row = "| " + r.stage + " | " + r.c->label + " | " + Fixed(mb, 1) + " | ";
         if (!r.ran) {
-            row += r.note + " | | | | | |";
+            row += r.note + " | | | | | | |";
         } else {
             const double peakBytes = r.peakKb * 1024.0;
-            row += Sig3(r.median * 1e3) + " | " + Sig3(r.cpuMedian * 1e3) + " | " +
+            row += Sig3(r.median * 1e3) + " | " + Sig3(r.fastest * 1e3) + " | " +
+                   Sig3(r.cpuMedian * 1e3) + " | " +
                    Fixed(mb / r.median, 0) + " | " +
                    Fixed(peakBytes / 1e6, 1) + " | " +
                    Fixed(peakBytes / static_cast<double>(r.c->bytes), 2) + " | " +
@@ -960,7 +963,7 @@ int main(int argc, char** argv) {
              " after the run. Files: " + FileEncoding(s.cases.back()) + ", CR LF.");
     out.Line("");
     out.Line("Each time is the median over fresh processes, the sizes taking turns (wall clock; "
-             "CPU is user + system time); MB/s is of the input file (MB = 10^6 "
+             "fastest is the quickest run; CPU is the median user + system time); MB/s is of the input file (MB = 10^6 "
              "bytes); peak is the process's peak resident size during the stage, including what "
              "the stage's preparation holds (the whole run starts from an empty process).");
     out.Line("");
