@@ -11,8 +11,9 @@
 //   bench --yardstick PATH --work DIR [--md FILE] [--reps N] [--budget SEC]
 //         --case N=FILE [--case N=FILE ...]
 //
-// Parts of the project that are not built yet are listed as such: the build
-// tells which are there (CL_BENCH_HAVE_* below, see bench/CMakeLists.txt).
+// Without the app library (CL_BENCH_HAVE_APP, set by bench/CMakeLists.txt)
+// the writing stages use a centre hash of the benchmark's own, and the
+// collection and the form are listed as not built.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -40,19 +41,12 @@
 #include "util/Platform.h"
 #include "util/Utf.h"
 
-#if defined(CL_BENCH_HAVE_READER) && defined(CL_BENCH_HAVE_OUTPUT)
-#define CL_BENCH_PIPELINE 1
-#endif
-#if defined(CL_BENCH_PIPELINE) && defined(CL_BENCH_HAVE_APP) && defined(CL_BENCH_HAVE_GENERATION) && \
-    __has_include("app/CentreLines.h") && __has_include("app/CircleCollection.h")
+#if defined(CL_BENCH_HAVE_APP) && __has_include("app/CentreLines.h") && __has_include("app/Unit1.h")
 #include "app/CentreLines.h"
 #include "app/CircleCollection.h"
 #include "app/ToolOptions.h"
-#define CL_BENCH_TOOL_GENERATION 1
-#endif
-#if defined(CL_BENCH_TOOL_GENERATION) && defined(CL_BENCH_HAVE_FORM) && __has_include("app/Unit1.h")
 #include "app/Unit1.h"
-#define CL_BENCH_FORM 1
+#define CL_BENCH_APP 1
 #endif
 
 namespace {
@@ -226,9 +220,7 @@ std::string SizeLabel(long n) {
 // Paths here are ASCII or UTF-8; the exchange takes UTF-16.
 std::u16string Utf16Path(const std::string& s) {
     std::u16string out;
-#ifdef CL_BENCH_HAVE_DECODE
     if (DecodeUtf8(s, out)) return out;
-#endif
     for (unsigned char c : s) out += static_cast<char16_t>(c);
     return out;
 }
@@ -240,7 +232,7 @@ std::string ReadBytes(const std::string& path) {
     return ss.str();
 }
 
-void CopyFile(const std::string& from, const std::string& to) {
+[[maybe_unused]] void CopyFile(const std::string& from, const std::string& to) {
     std::ofstream out(to, std::ios::binary | std::ios::trunc);
     out << ReadBytes(from);
 }
@@ -251,11 +243,7 @@ long long FileSize(const std::string& path) {
 }
 
 // Transfer files without a byte-order mark are read as on a Japanese Windows.
-void JapaneseCodePage() {
-#ifdef CL_BENCH_HAVE_DECODE
-    platform::SetCodePageOverride(932);
-#endif
-}
+void JapaneseCodePage() { platform::SetCodePageOverride(932); }
 
 // ---------------------------------------------------------------------------
 // Our own code, stage by stage
@@ -285,72 +273,6 @@ struct Probe : TJGdata {
     }
 };
 
-// One centre line, as the generation hands it to S_Line.
-struct CentreLine {
-    double x1, y1, x2, y2;
-};
-
-// The centre lines of a store with the dialog's defaults (every kind,
-// overshoot 1), one pair per centre: the bench's own hash-based collection,
-// which prepares the writing stages (and stands in for the tool's collection
-// until that is built).
-[[maybe_unused]] std::vector<CentreLine> BenchCentreLines(const TJGdata& jg, double hlen = 1.0) {
-    struct Entry {
-        double cx, cy, cr, ch, ka;
-    };
-    struct KeyHash {
-        std::size_t operator()(const std::pair<long long, long long>& k) const {
-            return std::hash<long long>()(k.first * 1000003LL ^ k.second);
-        }
-    };
-    std::vector<Entry> entries;
-    std::unordered_map<std::pair<long long, long long>, std::size_t, KeyHash> index;
-    auto add = [&](double cx, double cy, double cr, double ch, double ka) {
-        const std::pair<long long, long long> key{std::llround(cx * 1e10), std::llround(cy * 1e10)};
-        auto [it, fresh] = index.try_emplace(key, entries.size());
-        if (fresh) {
-            entries.push_back({cx, cy, cr, ch, ka});
-            return;
-        }
-        Entry& e = entries[it->second];
-        const bool wins = std::fabs(cr - e.cr) <= 1e-10 ? ch > e.ch : cr > e.cr;
-        if (wins) e = {cx, cy, cr, ch, ka};
-    };
-    constexpr double kPi = 3.14159265358979323846;
-    for (int i = 0; i < jg.EntCircN; ++i) add(jg.EntCirc[i].cx, jg.EntCirc[i].cy, jg.EntCirc[i].cr, 1, 0);
-    for (int i = 0; i < jg.EntArcN; ++i) {
-        const TJwwEntArc& a = jg.EntArc[i];
-        if (std::fabs(a.he - 1) <= 1e-10) add(a.cx, a.cy, a.cr, 1, 0);
-        else add(a.cx, a.cy, a.cr, a.he, a.ka);
-    }
-    auto solid = [&](double cx, double cy, double cr, double he, double ka) {
-        if (std::fabs(he - 1) <= 1e-10) add(cx, cy, cr, 1, 0);
-        else add(cx, cy, cr, he, ka * 180 / kPi);
-    };
-    for (int i = 0; i < jg.EntSldCN; ++i) solid(jg.EntSldC[i].cx, jg.EntSldC[i].cy, jg.EntSldC[i].cr, jg.EntSldC[i].he, jg.EntSldC[i].ka);
-    for (int i = 0; i < jg.EntSldEN; ++i) solid(jg.EntSldE[i].cx, jg.EntSldE[i].cy, jg.EntSldE[i].cr, jg.EntSldE[i].he, jg.EntSldE[i].ka);
-    for (int i = 0; i < jg.EntSldON; ++i) solid(jg.EntSldO[i].cx, jg.EntSldO[i].cy, jg.EntSldO[i].cr, jg.EntSldO[i].he, jg.EntSldO[i].ka);
-    for (int i = 0; i < jg.EntSldGN; ++i) solid(jg.EntSldG[i].cx, jg.EntSldG[i].cy, jg.EntSldG[i].cr, jg.EntSldG[i].he, jg.EntSldG[i].ka);
-
-    std::vector<CentreLine> lines;
-    lines.reserve(entries.size() * 2);
-    constexpr long double kPiL = 3.141592653589793238462643383279502884L;
-    for (const Entry& e : entries) {
-        const long double t = static_cast<double>((e.ka + jg.Jikukaku) / 180 * kPiL);
-        const long double r1 = e.cr + hlen, r2 = e.cr * e.ch + hlen;
-        lines.push_back({static_cast<double>(e.cx + r1 * std::cos(t + kPiL)),
-                         static_cast<double>(e.cy + r1 * std::sin(t + kPiL)),
-                         static_cast<double>(e.cx + r1 * std::cos(t)),
-                         static_cast<double>(e.cy + r1 * std::sin(t))});
-        lines.push_back({static_cast<double>(e.cx + r2 * std::cos(t + kPiL / 2)),
-                         static_cast<double>(e.cy + r2 * std::sin(t + kPiL / 2)),
-                         static_cast<double>(e.cx + r2 * std::cos(t - kPiL / 2)),
-                         static_cast<double>(e.cy + r2 * std::sin(t - kPiL / 2))});
-    }
-    return lines;
-}
-
-#ifdef CL_BENCH_PIPELINE
 // The attribute commands that the generation writes first, with the
 // dialog's defaults (current colour, line type and width).
 void WriteAttributeCommands(TJGdata& jg) {
@@ -372,7 +294,7 @@ Probe& LoadedStore(const Case& c) {
     return *jg;
 }
 
-#ifdef CL_BENCH_TOOL_GENERATION
+#ifdef CL_BENCH_APP
 // The tool's own generation, split into its collecting and its writing half
 // (the order of GenerateCentreLines, every kind ticked).
 void CollectCentres(const TJGdata& jg, const TToolOptions& opt, TCircCollection& circles) {
@@ -403,21 +325,7 @@ void Generate(TJGdata& jg) {
     TCircCollection circles;
     GenerateCentreLines(jg, TToolOptions{}, circles, nullptr);
 }
-constexpr const char* kCollectName = "collect centres (TCircCollection)";
-constexpr const char* kWriteName = "write commands (WriteCentreLines)";
-constexpr const char* kPipelineName = "whole run (OpenTempFile, GenerateCentreLines, SaveTempFile)";
-#else
-void Generate(TJGdata& jg) {
-    const std::vector<CentreLine> lines = BenchCentreLines(jg);
-    WriteAttributeCommands(jg);
-    for (const CentreLine& l : lines) jg.S_Line(l.x1, l.y1, l.x2, l.y2);
-}
-constexpr const char* kWriteName = "write commands (S_Line)";
-constexpr const char* kPipelineName = "whole run (library calls, bench's own centre hash)";
-#endif
-#endif
 
-#ifdef CL_BENCH_FORM
 // The tool's window, headless, with its program file in a folder of ours:
 // JWC_TEMP.TXT and the settings file are looked for there.
 class BenchForm : public TForm1 {
@@ -430,17 +338,90 @@ protected:
 private:
     std::u16string program_;
 };
+
+constexpr const char* kWriteName = "write commands (WriteCentreLines)";
+constexpr const char* kPipelineName = "whole run (OpenTempFile, GenerateCentreLines, SaveTempFile)";
 constexpr const char* kFormName = "whole run (headless form, OK with the defaults)";
-#else
-constexpr const char* kFormName = nullptr;
-#endif
 // The stage that the goals call the whole run.
-#if defined(CL_BENCH_FORM)
 constexpr const char* kWholeRunName = kFormName;
-#elif defined(CL_BENCH_PIPELINE)
-constexpr const char* kWholeRunName = kPipelineName;
 #else
-constexpr const char* kWholeRunName = "whole run";
+// One centre line, as the generation hands it to S_Line.
+struct CentreLine {
+    double x1, y1, x2, y2;
+};
+
+// Without the app: the centre lines of a store with the dialog's defaults,
+// one pair per centre, from a centre hash of the benchmark's own.
+std::vector<CentreLine> BenchCentreLines(const TJGdata& jg, double hlen = 1.0) {
+    struct Entry {
+        double cx, cy, cr, ch, ka;
+    };
+    struct KeyHash {
+        std::size_t operator()(const std::pair<long long, long long>& k) const {
+            return std::hash<long long>()(k.first * 1000003LL ^ k.second);
+        }
+    };
+    std::vector<Entry> entries;
+    std::unordered_map<std::pair<long long, long long>, std::size_t, KeyHash> index;
+    auto add = [&](double cx, double cy, double cr, double ch, double ka) {
+        const std::pair<long long, long long> key{std::llround(cx * 1e10), std::llround(cy * 1e10)};
+        auto [it, fresh] = index.try_emplace(key, entries.size());
+        if (fresh) {
+            entries.push_back({cx, cy, cr, ch, ka});
+            return;
+        }
+        Entry& e = entries[it->second];
+        const bool wins = std::fabs(cr - e.cr) <= 1e-10 ? ch > e.ch : cr > e.cr;
+        if (wins) e = {cx, cy, cr, ch, ka};
+    };
+    constexpr double kPi = 3.14159265358979323846;
+    auto solids = [&](const auto& a, int n) {
+        for (int i = 0; i < n; ++i) {
+            const auto& e = a[static_cast<std::size_t>(i)];
+            if (std::fabs(e.he - 1) <= 1e-10) add(e.cx, e.cy, e.cr, 1, 0);
+            else add(e.cx, e.cy, e.cr, e.he, e.ka * 180 / kPi);
+        }
+    };
+    for (int i = 0; i < jg.EntCircN; ++i) {
+        const TJwwEntCircle& c = jg.EntCirc[static_cast<std::size_t>(i)];
+        add(c.cx, c.cy, c.cr, 1, 0);
+    }
+    for (int i = 0; i < jg.EntArcN; ++i) {
+        const TJwwEntArc& a = jg.EntArc[static_cast<std::size_t>(i)];
+        if (std::fabs(a.he - 1) <= 1e-10) add(a.cx, a.cy, a.cr, 1, 0);
+        else add(a.cx, a.cy, a.cr, a.he, a.ka);
+    }
+    solids(jg.EntSldC, jg.EntSldCN);
+    solids(jg.EntSldE, jg.EntSldEN);
+    solids(jg.EntSldO, jg.EntSldON);
+    solids(jg.EntSldG, jg.EntSldGN);
+
+    std::vector<CentreLine> lines;
+    lines.reserve(entries.size() * 2);
+    constexpr long double kPiL = 3.141592653589793238462643383279502884L;
+    auto at = [](double c, long double r, long double a, bool x) {
+        return static_cast<double>(c + r * (x ? std::cos(a) : std::sin(a)));
+    };
+    for (const Entry& e : entries) {
+        const long double t = static_cast<double>((e.ka + jg.Jikukaku) / 180 * kPiL);
+        const long double r1 = e.cr + hlen, r2 = e.cr * e.ch + hlen;
+        lines.push_back({at(e.cx, r1, t + kPiL, true), at(e.cy, r1, t + kPiL, false),
+                         at(e.cx, r1, t, true), at(e.cy, r1, t, false)});
+        lines.push_back({at(e.cx, r2, t + kPiL / 2, true), at(e.cy, r2, t + kPiL / 2, false),
+                         at(e.cx, r2, t - kPiL / 2, true), at(e.cy, r2, t - kPiL / 2, false)});
+    }
+    return lines;
+}
+
+void Generate(TJGdata& jg) {
+    const std::vector<CentreLine> lines = BenchCentreLines(jg);
+    WriteAttributeCommands(jg);
+    for (const CentreLine& l : lines) jg.S_Line(l.x1, l.y1, l.x2, l.y2);
+}
+
+constexpr const char* kWriteName = "write commands (S_Line)";
+constexpr const char* kPipelineName = "whole run (library calls, the benchmark's centre hash)";
+constexpr const char* kWholeRunName = kPipelineName;
 #endif
 
 // The stages. Each gets the case and a work folder for files it writes.
@@ -453,145 +434,148 @@ using StageBody = std::function<long long(const StageEnv&, Stopwatch&)>;
 
 struct Stage {
     std::string name;
-    StageBody body;         // empty when the code is not built yet
-    std::string missing;    // why not
-    bool project = true;    // our code (linearity goal)
+    StageBody body;       // empty when the code is not built
+    std::string missing;  // why not
 };
 
-std::vector<Stage> ProjectStages() {
-    std::vector<Stage> stages;
-    auto add = [&](std::string name, StageBody body, std::string missing) {
-        stages.push_back({std::move(name), body ? std::move(body) : StageBody{}, std::move(missing), true});
-    };
+long long Decode(const StageEnv& env, Stopwatch& sw) {
+    JapaneseCodePage();
+    const std::string bytes = ReadBytes(env.c.path);
+    bool mark = false;
+    sw.Start();
+    const std::u16string text = DecodeByMark(bytes, mark);
+    sw.Stop();
+    return static_cast<long long>(text.size());
+}
 
-#ifdef CL_BENCH_HAVE_DECODE
-    add("decode (DecodeByMark)", [](const StageEnv& env, Stopwatch& sw) -> long long {
-        JapaneseCodePage();
-        const std::string bytes = ReadBytes(env.c.path);
-        bool mark = false;
-        sw.Start();
-        const std::u16string text = DecodeByMark(bytes, mark);
-        sw.Stop();
-        return static_cast<long long>(text.size());
-    }, "");
-#else
-    add("decode (DecodeByMark)", nullptr, "util decoding not built yet");
-#endif
+long long ParseLines(const StageEnv& env, Stopwatch& sw) {
+    JapaneseCodePage();
+    const std::string bytes = ReadBytes(env.c.path);
+    bool mark = false;
+    const std::u16string text = DecodeByMark(bytes, mark);
+    auto* jg = new Probe;
+    sw.Start();
+    jg->ParseText(text);
+    sw.Stop();
+    return jg->EntN;
+}
 
-#ifdef CL_BENCH_HAVE_READER
-    add("parse lines into the store", [](const StageEnv& env, Stopwatch& sw) -> long long {
-        JapaneseCodePage();
-        const std::string bytes = ReadBytes(env.c.path);
-        bool mark = false;
-        const std::u16string text = DecodeByMark(bytes, mark);
-        auto* jg = new Probe;
-        sw.Start();
-        jg->ParseText(text);
-        sw.Stop();
-        return jg->EntN;
-    }, "");
-    add("read file into the store (OpenTempFile)", [](const StageEnv& env, Stopwatch& sw) -> long long {
-        JapaneseCodePage();
-        auto* jg = new Probe;
-        const std::u16string path = Utf16Path(env.c.path);
-        sw.Start();
-        jg->OpenTempFile(path);
-        sw.Stop();
-        return jg->EntN;
-    }, "");
-#else
-    add("parse lines into the store", nullptr, "reader not built yet");
-    add("read file into the store (OpenTempFile)", nullptr, "reader not built yet");
-#endif
+long long ReadFile(const StageEnv& env, Stopwatch& sw) {
+    JapaneseCodePage();
+    auto* jg = new Probe;
+    const std::u16string path = Utf16Path(env.c.path);
+    sw.Start();
+    jg->OpenTempFile(path);
+    sw.Stop();
+    return jg->EntN;
+}
 
-#ifdef CL_BENCH_TOOL_GENERATION
-    add(kCollectName, [](const StageEnv& env, Stopwatch& sw) -> long long {
-        Probe& jg = LoadedStore(env.c);
-        const TToolOptions opt;
-        auto* circles = new TCircCollection;
-        sw.Start();
-        CollectCentres(jg, opt, *circles);
-        sw.Stop();
-        return circles->cirN;
-    }, "");
-    add(kWriteName, [](const StageEnv& env, Stopwatch& sw) -> long long {
-        Probe& jg = LoadedStore(env.c);
-        const TToolOptions opt;
-        auto* circles = new TCircCollection;
-        CollectCentres(jg, opt, *circles);
-        sw.Start();
-        WriteCentreCommands(jg, opt, *circles);
-        sw.Stop();
-        return jg.t_MemN;
-    }, "");
-#else
-    add("collect centres", nullptr, "centre collection not built yet");
-#ifdef CL_BENCH_PIPELINE
-    add(kWriteName, [](const StageEnv& env, Stopwatch& sw) -> long long {
-        Probe& jg = LoadedStore(env.c);
-        const std::vector<CentreLine> lines = BenchCentreLines(jg);
-        sw.Start();
-        WriteAttributeCommands(jg);
-        for (const CentreLine& l : lines) jg.S_Line(l.x1, l.y1, l.x2, l.y2);
-        sw.Stop();
-        return jg.t_MemN;
-    }, "");
-#endif
-#endif
+long long Save(const StageEnv& env, Stopwatch& sw) {
+    Probe& jg = LoadedStore(env.c);
+    Generate(jg);
+    const std::string out = env.work + "/save-" + env.c.label + ".txt";
+    const std::u16string path = Utf16Path(out);
+    sw.Start();
+    jg.SaveTempFile(path);
+    sw.Stop();
+    return FileSize(out);
+}
 
-#ifdef CL_BENCH_PIPELINE
-    add("save (SaveTempFile)", [](const StageEnv& env, Stopwatch& sw) -> long long {
-        Probe& jg = LoadedStore(env.c);
+// The run as library calls, from reading to saving and freeing the store.
+long long Pipeline(const StageEnv& env, Stopwatch& sw) {
+    JapaneseCodePage();
+    const std::u16string in = Utf16Path(env.c.path);
+    const std::string out = env.work + "/" + (kWholeRunName == kPipelineName ? "tool-" : "pipeline-") +
+                            env.c.label + ".txt";
+    const std::u16string outPath = Utf16Path(out);
+    long long lines = 0;
+    sw.Start();
+    {
+        TJGdata jg;
+        jg.OpenTempFile(in);
+        jg.S_Init();
         Generate(jg);
-        const std::string out = env.work + "/save-" + env.c.label + ".txt";
-        const std::u16string path = Utf16Path(out);
-        sw.Start();
-        jg.SaveTempFile(path);
-        sw.Stop();
-        return FileSize(out);
-    }, "");
-    add(kPipelineName, [](const StageEnv& env, Stopwatch& sw) -> long long {
-        JapaneseCodePage();
-        const std::u16string in = Utf16Path(env.c.path);
-        const std::string out = env.work + (kFormName ? "/pipeline-" : "/tool-") + env.c.label + ".txt";
-        const std::u16string outPath = Utf16Path(out);
-        long long lines = 0;
-        sw.Start();
-        {
-            TJGdata jg;
-            jg.OpenTempFile(in);
-            jg.S_Init();
-            Generate(jg);
-            jg.SaveTempFile(outPath);
-            lines = jg.t_MemN;
-        }
-        sw.Stop();
-        return lines;
-    }, "");
-#ifdef CL_BENCH_FORM
-    add(kFormName, [](const StageEnv& env, Stopwatch& sw) -> long long {
-        const std::string folder = env.work + "/form-" + env.c.label;
-        mkdir(folder.c_str(), 0755);
-        const std::string transfer = folder + "/JWC_TEMP.TXT";
-        CopyFile(env.c.path, transfer);
-        std::remove((folder + "/CenterLine.dat").c_str());  // the dialog's defaults
-        JapaneseCodePage();
-        sw.Start();
-        // The window is never destroyed: the run is over once it has closed
-        // (JG is freed by then), and the process ends.
-        auto* form = new BenchForm(Utf16Path(folder + "/CenterLine.exe"));
-        form->Show();
-        form->Button1Click();  // OK: the window closes and the run ends
-        sw.Stop();
-        std::rename(transfer.c_str(), (env.work + "/tool-" + env.c.label + ".txt").c_str());
-        return FileSize(env.work + "/tool-" + env.c.label + ".txt");
-    }, "");
-#endif
+        jg.SaveTempFile(outPath);
+        lines = jg.t_MemN;
+    }
+    sw.Stop();
+    return lines;
+}
+
+#ifdef CL_BENCH_APP
+long long Collect(const StageEnv& env, Stopwatch& sw) {
+    Probe& jg = LoadedStore(env.c);
+    const TToolOptions opt;
+    auto* circles = new TCircCollection;
+    sw.Start();
+    CollectCentres(jg, opt, *circles);
+    sw.Stop();
+    return circles->cirN;
+}
+
+long long Write(const StageEnv& env, Stopwatch& sw) {
+    Probe& jg = LoadedStore(env.c);
+    const TToolOptions opt;
+    auto* circles = new TCircCollection;
+    CollectCentres(jg, opt, *circles);
+    sw.Start();
+    WriteCentreCommands(jg, opt, *circles);
+    sw.Stop();
+    return jg.t_MemN;
+}
+
+// The whole run as the program does it: the window shows (settings, reading
+// JWC_TEMP.TXT), OK with the defaults, the window closes (centre lines,
+// saving, settings).
+long long Form(const StageEnv& env, Stopwatch& sw) {
+    const std::string folder = env.work + "/form-" + env.c.label;
+    mkdir(folder.c_str(), 0755);
+    const std::string transfer = folder + "/JWC_TEMP.TXT";
+    CopyFile(env.c.path, transfer);
+    std::remove((folder + "/CenterLine.dat").c_str());  // the dialog's defaults
+    JapaneseCodePage();
+    sw.Start();
+    // The window is never destroyed: the run is over once it has closed (JG
+    // is freed by then), and the process ends.
+    auto* form = new BenchForm(Utf16Path(folder + "/CenterLine.exe"));
+    form->Show();
+    form->Button1Click();
+    sw.Stop();
+    const std::string kept = env.work + "/tool-" + env.c.label + ".txt";
+    std::rename(transfer.c_str(), kept.c_str());
+    return FileSize(kept);
+}
 #else
-    add("write commands", nullptr, "reader or output not built yet");
-    add("save (SaveTempFile)", nullptr, "reader or output not built yet");
-    add("whole run", nullptr, "reader or output not built yet");
+long long Write(const StageEnv& env, Stopwatch& sw) {
+    Probe& jg = LoadedStore(env.c);
+    const std::vector<CentreLine> lines = BenchCentreLines(jg);
+    sw.Start();
+    WriteAttributeCommands(jg);
+    for (const CentreLine& l : lines) jg.S_Line(l.x1, l.y1, l.x2, l.y2);
+    sw.Stop();
+    return jg.t_MemN;
+}
 #endif
+
+std::vector<Stage> ProjectStages() {
+    std::vector<Stage> stages = {
+        {"decode (DecodeByMark)", Decode, ""},
+        {"parse lines into the store", ParseLines, ""},
+        {"read file into the store (OpenTempFile)", ReadFile, ""},
+#ifdef CL_BENCH_APP
+        {"collect centres (TCircCollection)", Collect, ""},
+#else
+        {"collect centres", nullptr, "app not built"},
+#endif
+        {kWriteName, Write, ""},
+        {"save (SaveTempFile)", Save, ""},
+        {kPipelineName, Pipeline, ""},
+#ifdef CL_BENCH_APP
+        {kFormName, Form, ""},
+#else
+        {"whole run (headless form)", nullptr, "app not built"},
+#endif
+    };
     return stages;
 }
 
