@@ -1,0 +1,137 @@
+// The dialog's behaviour: filling it from the option fields, the counts line,
+// OK and Cancel, and the run sequence carried by the show and close events.
+#include "app/Unit1.h"
+
+#include "app/CentreLines.h"
+#include "app/DialogLists.h"
+#include "app/SettingsFile.h"
+#include "ui/Application.h"
+#include "util/MyFunc.h"
+#include "util/Platform.h"
+
+std::u16string ExePath;
+TForm1* Form1 = nullptr;
+
+namespace {
+const char16_t* const kTransferFile = u"JWC_TEMP.TXT";
+}
+
+TForm1::TForm1() { LayOutControls(); }
+TForm1::~TForm1() = default;
+
+std::u16string TForm1::ProgramFile() const { return platform::ProgramFilePath(); }
+
+// --- Filling the dialog -------------------------------------------------------
+
+void TForm1::FillDialog() {
+    CheckBox1.SetChecked(ch1);
+    CheckBox2.SetChecked(ch2);
+    CheckBox3.SetChecked(ch3);
+    CheckBox4.SetChecked(ch4);
+    CheckBox5.SetChecked(ch5);
+    CheckBox6.SetChecked(ch6);
+    CheckBox7.SetChecked(ch7);
+    Edit1.SetText(RealToText(hlen));
+    CB1.SetItems(LineColourItems());
+    CB2.SetItems(LineTypeItems());
+    CB3.SetItems(LineWidthItems());
+    CB1.SetItemIndex(col);
+    CB2.SetItemIndex(ltp);
+    CB3.SetText(IntToText(wid));
+}
+
+void TForm1::ShowCounts() {
+    LabelM.SetText(u"全円：" + IntToText(JG->EntCircN) +
+                   u"　円弧楕円：" + IntToText(JG->EntArcN) +
+                   u"　円ｿﾘｯﾄﾞ：" + IntToText(JG->EntSldCN) +
+                   u"　円周ｿﾘｯﾄﾞ：" + IntToText(JG->EntSldEN) +
+                   u"　円環ｿﾘｯﾄﾞ：" + IntToText(JG->EntSldON + JG->EntSldGN));
+    LabelM.Repaint();
+}
+
+// --- OK and Cancel ------------------------------------------------------------
+
+void TForm1::Button1Click() {
+    ch1 = CheckBox1.Checked();
+    ch2 = CheckBox2.Checked();
+    ch3 = CheckBox3.Checked();
+    ch4 = CheckBox4.Checked();
+    ch5 = CheckBox5.Checked();
+    ch6 = CheckBox6.Checked();
+    ch7 = CheckBox7.Checked();
+    if (!ch1 && !ch2 && !ch3 && !ch4 && !ch5 && !ch6 && !ch7) {
+        ui::TheApplication().ShowMessage(u"対象図形を指示して下さい。");
+        CheckBox1.SetFocus();
+        return;
+    }
+    hlen = TextToReal(Edit1.Text());
+    col = CB1.ItemIndex();
+    ltp = CB2.ItemIndex();
+    wid = TextToInt(CB3.Text());
+    if (!WidthInRange(wid)) wid = -1;
+    OKflag = true;
+    Close();
+}
+
+void TForm1::Button2Click() {
+    OKflag = false;
+    Close();
+}
+
+// --- Settings file ------------------------------------------------------------
+
+void TForm1::OpenDatFile() { static_cast<TToolOptions&>(*this) = LoadSettings(DatFile); }
+
+void TForm1::SaveDatFile() { SaveSettings(DatFile, *this); }
+
+// --- Centre lines ---------------------------------------------------------------
+
+void TForm1::AddCir(double cx, double cy, double cr, double ch, double ka) { Add(cx, cy, cr, ch, ka); }
+
+void TForm1::RunGaibuProc() {
+    GenerateCentreLines(*JG, *this, *this, [this](const std::u16string& stage) {
+        LabelM.SetText(stage);
+        LabelM.Repaint();
+    });
+    JG->SaveTempFile(ExePath + kTransferFile);
+}
+
+// --- Run sequence ---------------------------------------------------------------
+
+void TForm1::FormShow() {
+    const std::u16string program = ProgramFile();
+    ExePath = ProgramFolder(program);
+    DatFile = SettingsFilePath(program);
+    OpenDatFile();
+    SetLeft(Fmx);
+    SetTop(Fmy);
+    LabelM.SetText(u"");
+    OKflag = false;
+    JG = std::make_unique<TJGdata>();
+    JG->OpenTempFile(ExePath + kTransferFile);
+    JG->S_Init();
+    FillDialog();
+    ShowCounts();
+}
+
+void TForm1::FormClose() {
+    if (OKflag) {
+        RunGaibuProc();
+        Fmx = Left();
+        Fmy = Top();
+        SaveDatFile();
+    }
+    JG.reset();
+}
+
+// --- Program start-up -----------------------------------------------------------
+
+int RunCenterLine(ui::Backend& backend) {
+    ui::Application& app = ui::TheApplication();
+    app.Initialize(backend);
+    app.MainFormOnTaskBar = true;
+    app.Title = u"Tovel－円中心線を作図";
+    Form1 = app.CreateForm<TForm1>();
+    app.Run();
+    return 0;
+}

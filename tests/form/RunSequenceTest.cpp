@@ -1,0 +1,203 @@
+// The run from showing the window to closing it, with a scratch folder as the
+// program's folder: what is read when the window is shown, and what OK,
+// Cancel, Escape and the close box leave in the transfer and settings files.
+#include "app/SettingsFile.h"
+#include "tests/form/FormSupport.h"
+
+namespace {
+
+class RunSequenceTest : public FormTest {
+protected:
+    std::unique_ptr<TestForm> Show() {
+        auto f = std::make_unique<TestForm>(ProgramFile());
+        f->Show();
+        return f;
+    }
+};
+
+// Records the label's text each time it is painted at once.
+class PaintLog : public ui::Peer {
+public:
+    explicit PaintLog(ui::Control& c, std::vector<std::u16string>& log) : c_(c), log_(log) {}
+    void Repaint() override { log_.push_back(c_.Text()); }
+
+private:
+    ui::Control& c_;
+    std::vector<std::u16string>& log_;
+};
+
+}  // namespace
+
+TEST_F(RunSequenceTest, ShowingWithoutAnyFileGivesDefaultsAndZeroCounts) {
+    auto f = Show();
+    EXPECT_EQ(ExePath, dir.Folder());
+    EXPECT_EQ(f->DatFile, dir.File(u"CenterLine.dat"));
+    EXPECT_EQ(f->Left(), 50);
+    EXPECT_EQ(f->Top(), 50);
+    for (const ui::CheckBox* b : {&f->CheckBox1, &f->CheckBox2, &f->CheckBox3, &f->CheckBox4,
+                                  &f->CheckBox5, &f->CheckBox6, &f->CheckBox7})
+        EXPECT_TRUE(b->Checked());
+    EXPECT_EQ(f->Edit1.Text(), u"1");
+    EXPECT_EQ(f->CB1.ItemIndex(), 0);
+    EXPECT_EQ(f->CB2.ItemIndex(), 0);
+    EXPECT_EQ(f->CB3.Text(), u"-1");
+    EXPECT_EQ(f->LabelM.Text(), u"全円：0　円弧楕円：0　円ｿﾘｯﾄﾞ：0　円周ｿﾘｯﾄﾞ：0　円環ｿﾘｯﾄﾞ：0");
+    EXPECT_TRUE(f->CheckBox1.Focused());
+    EXPECT_FALSE(f->OKflag);
+    ASSERT_NE(f->JG, nullptr);
+}
+
+TEST_F(RunSequenceTest, ShowingReadsTheTransferFileFromTheProgramFolder) {
+    dir.Write(u"JWC_TEMP.TXT", kTypicalInput + "ci 0 0 5\r\nci 0 0 7\r\nci 1 1 5 0 180 0.5 0\r\n");
+    auto f = Show();
+    EXPECT_EQ(f->LabelM.Text(), u"全円：3　円弧楕円：1　円ｿﾘｯﾄﾞ：0　円周ｿﾘｯﾄﾞ：0　円環ｿﾘｯﾄﾞ：0");
+}
+
+TEST_F(RunSequenceTest, OkWritesTheCentreLinesAndTheSettings) {
+    dir.Write(u"JWC_TEMP.TXT", kTypicalInput);
+    auto f = Show();
+    f->PressEnter();  // the focus is on CheckBox1: Enter presses the default button
+    EXPECT_TRUE(f->Closed());
+    EXPECT_EQ(f->JG, nullptr);
+    EXPECT_EQ(dir.Read(u"JWC_TEMP.TXT"), kTypicalOutput);
+    EXPECT_EQ(dir.Read(u"CenterLine.dat"), kDefaultSettings);
+    EXPECT_EQ(f->cirN, 0);
+}
+
+TEST_F(RunSequenceTest, OkWithoutTransferFileWritesTheAttributesOnly) {
+    auto f = Show();
+    f->PressAccessKey(u'y');
+    EXPECT_EQ(dir.Read(u"JWC_TEMP.TXT"), "lg0\r\nly0\r\nlc1\r\nlt1\r\n");
+}
+
+TEST_F(RunSequenceTest, EveryWayOfCancellingLeavesBothFilesAlone) {
+    const std::string settings = "\xEF\xBB\xBF" "7\r\n9\r\n0\r\n1\r\n0\r\n1\r\n0\r\n1\r\n0\r\n2.5\r\n3\r\n4\r\n50\r\n";
+    const std::function<void(TestForm&)> ways[] = {
+        [](TestForm& f) { f.Button2.Click(); },
+        [](TestForm& f) { f.PressEscape(); },
+        [](TestForm& f) { f.PressAccessKey(u'N'); },
+        [](TestForm& f) { f.Close(); },  // the close box, Alt+F4
+    };
+    for (const auto& cancel : ways) {
+        dir.Write(u"JWC_TEMP.TXT", kTypicalInput);
+        dir.Write(u"CenterLine.dat", settings);
+        auto f = Show();
+        f->SetLeft(300);  // the user moved the window
+        cancel(*f);
+        EXPECT_TRUE(f->Closed());
+        EXPECT_FALSE(f->OKflag);
+        EXPECT_EQ(f->JG, nullptr);
+        EXPECT_EQ(dir.Read(u"JWC_TEMP.TXT"), kTypicalInput);
+        EXPECT_EQ(dir.Read(u"CenterLine.dat"), settings);
+        EXPECT_EQ(dir.Listing(), (std::vector<std::string>{"CenterLine.dat", "JWC_TEMP.TXT"}));
+    }
+}
+
+TEST_F(RunSequenceTest, CancelWithoutFilesCreatesNone) {
+    auto f = Show();
+    f->PressEscape();
+    EXPECT_TRUE(dir.Listing().empty());
+}
+
+TEST_F(RunSequenceTest, ChoicesAndPositionComeBackAfterOkButNotAfterCancel) {
+    {
+        auto f = Show();
+        f->CheckBox2.Click();
+        f->Edit1.TypeOver(u"2.5");
+        f->CB1.Choose(3);
+        f->CB2.Choose(2);
+        f->CB3.TypeOver(u"140");
+        f->SyncPosition(123, 45);  // moved on screen
+        f->Button1.Click();
+    }
+    EXPECT_EQ(dir.Read(u"CenterLine.dat"),
+              "\xEF\xBB\xBF" "123\r\n45\r\n1\r\n0\r\n1\r\n1\r\n1\r\n1\r\n1\r\n2.5\r\n3\r\n2\r\n140\r\n");
+    {
+        auto f = Show();
+        EXPECT_EQ(f->Left(), 123);
+        EXPECT_EQ(f->Top(), 45);
+        EXPECT_FALSE(f->CheckBox2.Checked());
+        EXPECT_EQ(f->Edit1.Text(), u"2.5");
+        EXPECT_EQ(f->CB1.ItemIndex(), 3);
+        EXPECT_EQ(f->CB2.ItemIndex(), 2);
+        EXPECT_EQ(f->CB3.Text(), u"140");
+        f->SyncPosition(600, 400);
+        f->PressEscape();
+    }
+    auto f = Show();
+    EXPECT_EQ(f->Left(), 123);
+    EXPECT_EQ(f->Top(), 45);
+}
+
+TEST_F(RunSequenceTest, OkWithNoKindTickedChangesNothingUntilCancel) {
+    dir.Write(u"JWC_TEMP.TXT", kTypicalInput);
+    auto f = Show();
+    for (ui::CheckBox* b : {&f->CheckBox1, &f->CheckBox2, &f->CheckBox3, &f->CheckBox4, &f->CheckBox5,
+                            &f->CheckBox6, &f->CheckBox7})
+        b->Click();
+    f->PressEnter();
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(f->Showing());
+    EXPECT_EQ(dir.Listing(), std::vector<std::string>{"JWC_TEMP.TXT"});
+    f->PressEscape();
+    EXPECT_TRUE(f->Closed());
+    EXPECT_EQ(dir.Read(u"JWC_TEMP.TXT"), kTypicalInput);
+    EXPECT_EQ(dir.Listing(), std::vector<std::string>{"JWC_TEMP.TXT"});
+}
+
+TEST_F(RunSequenceTest, ProgressTextsArePaintedInOrderWhileClosing) {
+    dir.Write(u"JWC_TEMP.TXT", kTypicalInput);
+    auto f = Show();
+    std::vector<std::u16string> painted;
+    f->LabelM.AttachPeer(std::make_unique<PaintLog>(f->LabelM, painted));
+    f->Button1.Click();
+    const std::vector<std::u16string> expected = {
+        u"円データ参照中です",       u"円弧・楕円データ参照中です", u"円ソリッドデータ参照中です",
+        u"円周ソリッドデータ参照中です", u"円環ソリッドデータ参照中です", u"ファイル生成中です"};
+    EXPECT_EQ(painted, expected);
+}
+
+TEST_F(RunSequenceTest, CountsArePaintedAtOnce) {
+    auto f = std::make_unique<TestForm>(ProgramFile());
+    std::vector<std::u16string> painted;
+    f->LabelM.AttachPeer(std::make_unique<PaintLog>(f->LabelM, painted));
+    f->Show();
+    ASSERT_EQ(painted.size(), 1u);
+    EXPECT_EQ(painted[0], f->LabelM.Text());
+}
+
+TEST_F(RunSequenceTest, TheWindowIsShownAndClosedOnlyOnce) {
+    dir.Write(u"JWC_TEMP.TXT", kTypicalInput);
+    auto f = Show();
+    f->Button1.Click();
+    dir.Write(u"JWC_TEMP.TXT", kTypicalInput);
+    f->Close();
+    f->Show();
+    EXPECT_EQ(dir.Read(u"JWC_TEMP.TXT"), kTypicalInput);
+    EXPECT_TRUE(f->Closed());
+}
+
+// Program start-up with the headless backend: the title, the one main form,
+// its own task-bar button, and the form shown until the user cancels.
+TEST_F(RunSequenceTest, StartUpRunsTheOneFormUntilItCloses) {
+    ui::headless::Backend backend;
+    bool drove = false;
+    backend.driver = [&](ui::Form& shown) {
+        drove = true;
+        EXPECT_EQ(&shown, Form1);
+        EXPECT_TRUE(shown.Showing());
+        shown.PressEscape();
+    };
+    EXPECT_EQ(RunCenterLine(backend), 0);
+    EXPECT_TRUE(drove);
+    ui::Application& app = ui::TheApplication();
+    EXPECT_EQ(app.Title, u"Tovel－円中心線を作図");
+    EXPECT_TRUE(app.MainFormOnTaskBar);
+    ASSERT_NE(Form1, nullptr);
+    EXPECT_EQ(app.MainForm(), Form1);
+    EXPECT_TRUE(Form1->Closed());
+    EXPECT_FALSE(Form1->LabelM.Text().empty());
+    EXPECT_EQ(ExePath, ProgramFolder(platform::ProgramFilePath()));
+    app.Reset();
+    Form1 = nullptr;
+}

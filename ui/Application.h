@@ -1,0 +1,72 @@
+// The application object: title (the caption of message boxes), the main
+// window's own task-bar button, the forms, the message loop and the modal
+// message box. One backend does the showing: native on Windows, in memory
+// for the tests (the default).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/Form.h"
+
+namespace ui {
+
+class Application;
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Shows the main form and handles messages until it has closed.
+    virtual void Run(Application& app, Form& mainForm) = 0;
+    // A modal message box with a single OK button and no icon.
+    virtual void ShowMessage(Form* owner, const std::u16string& title,
+                             const std::u16string& text) = 0;
+};
+
+class Application {
+public:
+    Application();
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Chooses the backend; without a call the headless one serves.
+    void Initialize(Backend& backend);
+    Backend& CurrentBackend() const { return *backend_; }
+
+    std::u16string Title;
+    // The main window gets a task-bar button of its own.
+    bool MainFormOnTaskBar = false;
+
+    // Creates a form owned by the application; the first becomes the main form.
+    template <class F>
+    F* CreateForm() {
+        auto form = std::make_unique<F>();
+        F* raw = form.get();
+        Adopt(std::move(form));
+        return raw;
+    }
+    Form* MainForm() const { return mainForm_; }
+
+    // Runs the message loop until the main form has closed.
+    void Run();
+
+    // Modal message box captioned with Title.
+    void ShowMessage(const std::u16string& text);
+
+    // Forgets the forms and returns to the headless backend (tests).
+    void Reset();
+
+private:
+    void Adopt(std::unique_ptr<Form> form);
+
+    Backend* backend_;
+    std::vector<std::unique_ptr<Form>> forms_;
+    Form* mainForm_ = nullptr;
+};
+
+// The one application object of the program.
+Application& TheApplication();
+
+}  // namespace ui

@@ -1,0 +1,19 @@
+#include "ui/headless/Headless.h"
+
+namespace ui::headless {
+
+void Backend::Run(Application&, Form& mainForm) {
+    mainForm.Show();
+    if (driver && mainForm.Showing()) driver(mainForm);
+}
+
+void Backend::ShowMessage(Form*, const std::u16string& title, const std::u16string& text) {
+    messages.push_back(MessageRecord{title, text});
+}
+
+Backend& DefaultBackend() {
+    static Backend backend;
+    return backend;
+}
+
+}  // namespace ui::headless

@@ -1,0 +1,34 @@
+// The headless backend: forms live in memory only. Message boxes are
+// recorded instead of shown, and Run hands the shown main form to a driver
+// that plays the user's part.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/Application.h"
+
+namespace ui::headless {
+
+struct MessageRecord {
+    std::u16string title;
+    std::u16string text;
+};
+
+class Backend : public ui::Backend {
+public:
+    // Shows the form, lets the driver act on it, and returns; a form the
+    // driver leaves open stays open.
+    void Run(Application& app, Form& mainForm) override;
+    void ShowMessage(Form* owner, const std::u16string& title,
+                     const std::u16string& text) override;
+
+    std::vector<MessageRecord> messages;
+    std::function<void(Form&)> driver;
+};
+
+// The backend an application uses until it is given another.
+Backend& DefaultBackend();
+
+}  // namespace ui::headless

@@ -1,0 +1,217 @@
+// Creating the native windows of a form: the form as a dialog-class window,
+// panels as child containers, and the standard controls at the pixel bounds
+// of the layout. Windows are created in tab order, so the dialog manager's
+// Tab order and access keys follow it.
+#include "ui/win32/Win32Internal.h"
+
+#include <commctrl.h>
+#include <imm.h>
+
+namespace ui::win32 {
+namespace {
+
+constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+constexpr DWORD kFocusable = WS_TABSTOP | WS_GROUP;
+
+int nextId = 1000;
+
+int ControlId(const Control& c) {
+    if (c.Kind() == ControlKind::Button) {
+        const auto& b = static_cast<const Button&>(c);
+        if (b.IsDefault()) return IDOK;
+        if (b.IsCancel()) return IDCANCEL;
+    }
+    return nextId++;
+}
+
+struct WindowSpec {
+    const wchar_t* className = L"STATIC";
+    DWORD style = kChild;
+    DWORD exStyle = 0;
+};
+
+WindowSpec SpecOf(const Control& c) {
+    WindowSpec s;
+    const DWORD tab = c.TabStop() ? kFocusable : 0;
+    switch (c.Kind()) {
+    case ControlKind::Panel:
+        s.className = ContainerClassName();
+        s.style = kChild;
+        s.exStyle = WS_EX_CONTROLPARENT;
+        break;
+    case ControlKind::GroupBox:
+        s.className = L"BUTTON";
+        s.style = kChild | BS_GROUPBOX;
+        break;
+    case ControlKind::Label:
+        s.className = L"STATIC";
+        s.style = kChild | (static_cast<const Label&>(c).Alignment() == TextAlign::Centre ? SS_CENTER
+                                                                                          : SS_LEFT);
+        break;
+    case ControlKind::CheckBox:
+        s.className = L"BUTTON";
+        s.style = kChild | BS_AUTOCHECKBOX | tab;
+        break;
+    case ControlKind::Edit:
+        s.className = L"EDIT";
+        s.style = kChild | ES_AUTOHSCROLL | tab;
+        s.exStyle = WS_EX_CLIENTEDGE;
+        break;
+    case ControlKind::ComboBox:
+        s.className = L"COMBOBOX";
+        s.style = kChild | WS_VSCROLL | tab |
+                  (static_cast<const ComboBox&>(c).Style() == ComboStyle::DropDown ? CBS_DROPDOWN | CBS_AUTOHSCROLL
+                                                                                   : CBS_DROPDOWNLIST);
+        break;
+    case ControlKind::Memo: {
+        const auto& m = static_cast<const Memo&>(c);
+        s.className = L"EDIT";
+        s.style = kChild | ES_MULTILINE | ES_AUTOVSCROLL | tab;
+        if (m.ReadOnly()) s.style |= ES_READONLY;
+        if (m.VerticalScrollBar()) s.style |= WS_VSCROLL;
+        if (!m.WordWrap()) s.style |= ES_AUTOHSCROLL;
+        if (m.WantReturns()) s.style |= ES_WANTRETURN;
+        s.exStyle = WS_EX_CLIENTEDGE;
+        break;
+    }
+    case ControlKind::Button:
+        s.className = L"BUTTON";
+        s.style = kChild | tab | (static_cast<const Button&>(c).IsDefault() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+        break;
+    case ControlKind::Form:
+        break;
+    }
+    return s;
+}
+
+// A memo that does not take Enter (nor Escape or Tab) leaves those keys to
+// the dialog manager: the default button, the cancel button, the next control.
+LRESULT CALLBACK MemoKeys(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR) {
+    if (msg == WM_GETDLGCODE) {
+        LRESULT code = DefSubclassProc(hwnd, msg, wp, lp);
+        code &= ~(DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTMESSAGE);
+        return code;
+    }
+    return DefSubclassProc(hwnd, msg, wp, lp);
+}
+
+void SwitchImeOff(HWND hwnd) { ImmAssociateContext(hwnd, nullptr); }
+
+void CreateChildren(Control& container, HWND nativeParent);
+
+void CreateControl(Control& c, HWND nativeParent) {
+    NativeState& st = NativeState::Get();
+    const WindowSpec spec = SpecOf(c);
+    RECT r = NativeRect(c);
+    int height = r.bottom - r.top;
+    if (c.Kind() == ControlKind::ComboBox) height += kComboVisibleItems * 16;
+    const std::u16string text = c.Kind() == ControlKind::ComboBox ? std::u16string() : c.Text();
+    HWND hwnd = CreateWindowExW(spec.exStyle, spec.className, Wide(text), spec.style, r.left, r.top,
+                                r.right - r.left, height, nativeParent,
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(c))),
+                                GetModuleHandleW(nullptr), nullptr);
+    if (!hwnd) return;
+    st.controls[hwnd] = &c;
+    st.windows[&c] = hwnd;
+    SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(st.font), FALSE);
+
+    HWND extra = nullptr;
+    switch (c.Kind()) {
+    case ControlKind::Edit: {
+        auto& e = static_cast<Edit&>(c);
+        if (e.MaxLength() > 0) SendMessageW(hwnd, EM_LIMITTEXT, static_cast<WPARAM>(e.MaxLength()), 0);
+        if (e.ImeDisabled()) SwitchImeOff(hwnd);
+        break;
+    }
+    case ControlKind::ComboBox: {
+        auto& cb = static_cast<ComboBox&>(c);
+        // The closed box is as high as the layout says.
+        SendMessageW(hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), (r.bottom - r.top) - 6);
+        SendMessageW(hwnd, CB_SETMINVISIBLE, kComboVisibleItems, 0);
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof info;
+        if (GetComboBoxInfo(hwnd, &info) && info.hwndItem && info.hwndItem != hwnd) {
+            extra = info.hwndItem;
+            st.controls[extra] = &c;
+        }
+        if (cb.ImeDisabled()) {
+            SwitchImeOff(hwnd);
+            if (extra) SwitchImeOff(extra);
+        }
+        break;
+    }
+    case ControlKind::Memo:
+        if (!static_cast<Memo&>(c).WantReturns()) SetWindowSubclass(hwnd, MemoKeys, 1, 0);
+        break;
+    default:
+        break;
+    }
+    c.AttachPeer(MakePeer(c, hwnd));
+    // The peer pushes the state the control already holds.
+    if (Peer* p = c.NativePeer()) {
+        p->TextChanged();
+        p->CheckedChanged();
+        p->ItemsChanged();
+    }
+    if (c.Kind() == ControlKind::Panel) CreateChildren(c, hwnd);
+    if (c.Kind() == ControlKind::GroupBox) CreateChildren(c, nativeParent);
+}
+
+void CreateChildren(Control& container, HWND nativeParent) {
+    for (Control* child : container.ChildrenInTabOrder()) CreateControl(*child, nativeParent);
+}
+
+}  // namespace
+
+HWND CreateFormWindows(Form& form, bool ownTaskBarButton) {
+    NativeState& st = NativeState::Get();
+    st.form = &form;
+    st.font = CreateFontW(-form.FontHeight(), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                          OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                          DEFAULT_PITCH | FF_DONTCARE, Wide(form.FontName()));
+
+    const DWORD style = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    const DWORD exStyle = WS_EX_CONTROLPARENT | (ownTaskBarButton ? WS_EX_APPWINDOW : 0);
+    HWND hwnd = CreateWindowExW(exStyle, FormClassName(), Wide(form.Caption()), style, form.Left(),
+                                form.Top(), 100, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (!hwnd) return nullptr;
+    st.formWindow = hwnd;
+    st.controls[hwnd] = &form;
+    st.windows[&form] = hwnd;
+    SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(st.font), FALSE);
+    const RECT wr = FormWindowRect(form, hwnd);
+    SetWindowPos(hwnd, nullptr, wr.left, wr.top, wr.right - wr.left, wr.bottom - wr.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    form.AttachPeer(MakePeer(form, hwnd));
+    CreateChildren(form, hwnd);
+    if (Button* def = form.DefaultButton(); def && st.WindowOf(*def))
+        SendMessageW(hwnd, DM_SETDEFID, IDOK, 0);
+    return hwnd;
+}
+
+Control* NativeParentOf(const Control& c) {
+    Control* p = c.Parent();
+    while (p && p->Kind() == ControlKind::GroupBox) p = p->Parent();
+    return p;
+}
+
+RECT NativeRect(const Control& c) {
+    Bounds b = c.ActualBounds();
+    for (Control* p = c.Parent(); p && p->Kind() == ControlKind::GroupBox; p = p->Parent()) {
+        const Bounds pb = p->ActualBounds();
+        b.left += pb.left;
+        b.top += pb.top;
+    }
+    return RECT{b.left, b.top, b.left + b.width, b.top + b.height};
+}
+
+RECT FormWindowRect(const Form& form, HWND hwnd) {
+    int w = 0, h = 0;
+    form.ClientSize(w, h);
+    RECT r{0, 0, w, h};
+    AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_EXSTYLE)));
+    return RECT{form.Left(), form.Top(), form.Left() + (r.right - r.left), form.Top() + (r.bottom - r.top)};
+}
+
+}  // namespace ui::win32

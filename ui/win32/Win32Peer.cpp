@@ -1,0 +1,94 @@
+// The native peer: mirrors a control's state in its window.
+#include "ui/win32/Win32Internal.h"
+
+namespace ui::win32 {
+namespace {
+
+class NativePeer final : public FormPeer {
+public:
+    NativePeer(Control& c, HWND hwnd) : c_(c), hwnd_(hwnd) {}
+
+    void TextChanged() override {
+        switch (c_.Kind()) {
+        case ControlKind::ComboBox:
+            if (static_cast<ComboBox&>(c_).Style() == ComboStyle::DropDown) SetWindowTextW(hwnd_, Wide(c_.Text()));
+            break;
+        default:
+            SetWindowTextW(hwnd_, Wide(c_.Text()));
+            break;
+        }
+    }
+
+    void CheckedChanged() override {
+        if (c_.Kind() != ControlKind::CheckBox) return;
+        SendMessageW(hwnd_, BM_SETCHECK, static_cast<CheckBox&>(c_).Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+
+    void ItemsChanged() override {
+        if (c_.Kind() != ControlKind::ComboBox) return;
+        auto& cb = static_cast<ComboBox&>(c_);
+        SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
+        SendMessageW(hwnd_, CB_RESETCONTENT, 0, 0);
+        for (const auto& item : cb.Items())
+            SendMessageW(hwnd_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item)));
+        SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
+        SelectionChanged();
+        if (cb.Style() == ComboStyle::DropDown && cb.ItemIndex() < 0) SetWindowTextW(hwnd_, Wide(cb.Text()));
+        InvalidateRect(hwnd_, nullptr, TRUE);
+    }
+
+    void SelectionChanged() override {
+        if (c_.Kind() != ControlKind::ComboBox) return;
+        SendMessageW(hwnd_, CB_SETCURSEL, static_cast<WPARAM>(static_cast<ComboBox&>(c_).ItemIndex()), 0);
+    }
+
+    void BoundsChanged() override {
+        if (c_.Kind() == ControlKind::Form) {
+            const RECT r = FormWindowRect(static_cast<Form&>(c_), hwnd_);
+            SetWindowPos(hwnd_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            return;
+        }
+        RECT r = NativeRect(c_);
+        int height = r.bottom - r.top;
+        if (c_.Kind() == ControlKind::ComboBox) height += kComboVisibleItems * 16;
+        MoveWindow(hwnd_, r.left, r.top, r.right - r.left, height, TRUE);
+    }
+
+    void Focus() override {
+        if (IsWindowVisible(NativeState::Get().formWindow)) SetFocus(hwnd_);
+    }
+
+    // Paints at once: used while no messages are handled (the closing run).
+    void Repaint() override {
+        InvalidateRect(hwnd_, nullptr, TRUE);
+        UpdateWindow(hwnd_);
+    }
+
+    void Shown() override {
+        ShowWindow(hwnd_, SW_SHOW);
+        SetForegroundWindow(hwnd_);
+        Form& form = static_cast<Form&>(c_);
+        if (Control* active = form.ActiveControl())
+            if (HWND w = NativeState::Get().WindowOf(*active)) SetFocus(w);
+        UpdateWindow(hwnd_);
+    }
+
+    // Like a closed main form: the window disappears and the loop ends.
+    void Closed() override {
+        ShowWindow(hwnd_, SW_HIDE);
+        PostQuitMessage(0);
+    }
+
+private:
+    Control& c_;
+    HWND hwnd_;
+};
+
+}  // namespace
+
+std::unique_ptr<Peer> MakePeer(Control& c, HWND hwnd) {
+    return std::make_unique<NativePeer>(c, hwnd);
+}
+
+}  // namespace ui::win32

@@ -1,0 +1,195 @@
+// The window classes of the native backend: the form is a dialog-class
+// window (DefDlgProc gives it a dialog's default-button and focus handling),
+// panels are plain containers. Both route the controls' notifications back to
+// the controls and paint the layout's colours.
+#include "ui/win32/Win32Internal.h"
+
+namespace ui::win32 {
+namespace {
+
+LRESULT Forward(bool dialog, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    return dialog ? DefDlgProcW(hwnd, msg, wp, lp) : DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+void HandleButtonCode(Control& c, HWND from, int code) {
+    if (code != BN_CLICKED) return;
+    if (c.Kind() == ControlKind::Button) {
+        static_cast<Button&>(c).Click();
+    } else if (c.Kind() == ControlKind::CheckBox && from) {
+        static_cast<CheckBox&>(c).SyncChecked(SendMessageW(from, BM_GETCHECK, 0, 0) == BST_CHECKED);
+    }
+}
+
+bool HandleCommand(WPARAM wp, LPARAM lp) {
+    NativeState& st = NativeState::Get();
+    const int id = LOWORD(wp);
+    const int code = HIWORD(wp);
+    HWND from = reinterpret_cast<HWND>(lp);
+    Control* c = from ? st.ControlOf(from) : nullptr;
+    // Enter and Escape from the dialog manager arrive as IDOK and IDCANCEL.
+    if (!c && st.form && code == BN_CLICKED) {
+        if (id == IDOK) c = st.form->DefaultButton();
+        if (id == IDCANCEL) c = st.form->CancelButton();
+    }
+    if (!c) return false;
+    switch (c->Kind()) {
+    case ControlKind::Button:
+    case ControlKind::CheckBox:
+        HandleButtonCode(*c, from, code);
+        return true;
+    case ControlKind::Edit:
+        if (code == EN_CHANGE) c->SyncText(WindowText(from));
+        return true;
+    case ControlKind::ComboBox: {
+        auto& cb = static_cast<ComboBox&>(*c);
+        if (code == CBN_SELCHANGE)
+            cb.SyncSelection(static_cast<int>(SendMessageW(from, CB_GETCURSEL, 0, 0)));
+        else if (code == CBN_EDITCHANGE)
+            cb.SyncEditText(WindowText(from));
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// Labels, check boxes, group boxes and buttons show their parent's colour; a
+// control with a colour of its own (the memo) shows that. Edit boxes and
+// lists keep the system's window colour.
+bool ControlColour(HWND child, HDC dc, LRESULT& brush) {
+    NativeState& st = NativeState::Get();
+    Control* c = st.ControlOf(child);
+    if (!c) return false;
+    const ControlKind k = c->Kind();
+    if (!c->HasColour() && (k == ControlKind::Edit || k == ControlKind::ComboBox || k == ControlKind::Memo))
+        return false;
+    const Colour col = c->EffectiveColour();
+    SetBkColor(dc, ToColorRef(col));
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    brush = reinterpret_cast<LRESULT>(st.Brush(col));
+    return true;
+}
+
+bool EraseBackground(HWND hwnd, HDC dc) {
+    NativeState& st = NativeState::Get();
+    Control* c = st.ControlOf(hwnd);
+    if (!c) return false;
+    RECT r;
+    GetClientRect(hwnd, &r);
+    FillRect(dc, &r, st.Brush(c->EffectiveColour()));
+    return true;
+}
+
+LRESULT CommonProc(bool dialog, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+    case WM_COMMAND:
+        if (HandleCommand(wp, lp)) return 0;
+        break;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX: {
+        LRESULT brush = 0;
+        if (ControlColour(reinterpret_cast<HWND>(lp), reinterpret_cast<HDC>(wp), brush)) return brush;
+        break;
+    }
+    case WM_ERASEBKGND:
+        if (EraseBackground(hwnd, reinterpret_cast<HDC>(wp))) return 1;
+        break;
+    default:
+        break;
+    }
+    return Forward(dialog, hwnd, msg, wp, lp);
+}
+
+LRESULT CALLBACK FormProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    NativeState& st = NativeState::Get();
+    switch (msg) {
+    case WM_CLOSE:  // the close box, Alt+F4, the system menu
+        if (st.form && st.formWindow == hwnd) st.form->Close();
+        return 0;
+    case DM_GETDEFID:
+        if (st.form && st.form->DefaultButton()) return MAKELRESULT(IDOK, DC_HASDEFID);
+        return 0;
+    case WM_WINDOWPOSCHANGED: {
+        RECT r;
+        if (st.form && st.formWindow == hwnd && GetWindowRect(hwnd, &r)) st.form->SyncPosition(r.left, r.top);
+        break;
+    }
+    default:
+        break;
+    }
+    return CommonProc(true, hwnd, msg, wp, lp);
+}
+
+LRESULT CALLBACK ContainerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    return CommonProc(false, hwnd, msg, wp, lp);
+}
+
+}  // namespace
+
+const wchar_t* FormClassName() { return L"CenterLineForm"; }
+const wchar_t* ContainerClassName() { return L"CenterLinePanel"; }
+
+void RegisterClasses(HINSTANCE instance) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = FormProc;
+    wc.cbWndExtra = DLGWINDOWEXTRA;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    wc.lpszClassName = FormClassName();
+    RegisterClassExW(&wc);
+
+    WNDCLASSEXW pc{};
+    pc.cbSize = sizeof pc;
+    pc.lpfnWndProc = ContainerProc;
+    pc.hInstance = instance;
+    pc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    pc.lpszClassName = ContainerClassName();
+    RegisterClassExW(&pc);
+}
+
+std::u16string WindowText(HWND hwnd) {
+    const int n = GetWindowTextLengthW(hwnd);
+    std::u16string s(static_cast<std::size_t>(n) + 1, u'\0');
+    const int got = GetWindowTextW(hwnd, reinterpret_cast<wchar_t*>(s.data()), n + 1);
+    s.resize(static_cast<std::size_t>(got > 0 ? got : 0));
+    return s;
+}
+
+NativeState& NativeState::Get() {
+    static NativeState state;
+    return state;
+}
+
+Control* NativeState::ControlOf(HWND hwnd) const {
+    const auto it = controls.find(hwnd);
+    return it == controls.end() ? nullptr : it->second;
+}
+
+HWND NativeState::WindowOf(const Control& c) const {
+    const auto it = windows.find(&c);
+    return it == windows.end() ? nullptr : it->second;
+}
+
+HBRUSH NativeState::Brush(Colour c) {
+    const COLORREF ref = ToColorRef(c);
+    auto it = brushes.find(ref);
+    if (it == brushes.end()) it = brushes.emplace(ref, CreateSolidBrush(ref)).first;
+    return it->second;
+}
+
+void NativeState::Release() {
+    for (auto& [ref, brush] : brushes) DeleteObject(brush);
+    brushes.clear();
+    if (font) DeleteObject(font);
+    font = nullptr;
+    controls.clear();
+    windows.clear();
+    form = nullptr;
+    formWindow = nullptr;
+}
+
+}  // namespace ui::win32
