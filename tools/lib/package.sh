@@ -40,13 +40,18 @@ ja_locale() {
 }
 
 # A Wine prefix of the package tests' own (so that other suites' settings
-# never leak in), made once.
+# never leak in), made once. A crashing program ends at once instead of
+# waiting in Wine's crash dialog.
 package_wine_prefix() {
   export WINEPREFIX=$CL_PACKAGE_DIR/wine
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     mkdir -p "$WINEPREFIX"
     say "creating the Wine prefix $WINEPREFIX"
     DISPLAY= wineboot -i >/dev/null 2>&1 || true
-    wineserver -w 2>/dev/null || true
   fi
+  if [ ! -f "$WINEPREFIX/.no-crash-dialog" ]; then
+    DISPLAY= wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+      >/dev/null 2>&1 && touch "$WINEPREFIX/.no-crash-dialog"
+  fi
+  wineserver -w 2>/dev/null || true
 }

@@ -1,0 +1,51 @@
+# Running CenterLine.exe's dialog under Wine in a virtual display and
+# answering it with one key, as a user would. Sourced after common.sh.
+# shellcheck shell=bash
+
+CL_TITLE='Tovel－円中心線を作図'
+cl_xvfb_pid=
+
+# Starts Xvfb on DISPLAY-NUMBER (default :57) and exports DISPLAY. The
+# caller stops it with xvfb_stop (e.g. from an EXIT trap).
+xvfb_start() {  # xvfb_start [:N]
+  local display=${1:-:57} i
+  Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  cl_xvfb_pid=$!
+  export DISPLAY=$display
+  for i in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.2; done
+  echo "Xvfb did not start on $display" >&2
+  return 1
+}
+xvfb_stop() {
+  [ -n "$cl_xvfb_pid" ] && kill "$cl_xvfb_pid" 2>/dev/null
+  cl_xvfb_pid=
+}
+
+# Runs COMMAND in the background, waits for the dialog, optionally saves a
+# picture of it (CL_SCREENSHOT=file.png, ImageMagick's import), presses KEY
+# and waits for COMMAND to end. Fails when the dialog never shows or the
+# command does not end within 30 s of the key.
+answer_dialog() {  # answer_dialog KEY COMMAND...
+  local key=$1 win= pid i; shift
+  "$@" </dev/null >/dev/null 2>&1 &
+  pid=$!
+  for i in $(seq 300); do
+    win=$(xdotool search --name "^$CL_TITLE\$" 2>/dev/null | head -1)
+    [ -n "$win" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.2
+  done
+  if [ -z "$win" ]; then echo "  the dialog did not appear" >&2; wait "$pid"; return 1; fi
+  sleep 0.5
+  if [ -n "${CL_SCREENSHOT:-}" ] && command -v import >/dev/null; then
+    import -window "$win" "$CL_SCREENSHOT" 2>/dev/null || echo "  no screenshot" >&2
+  fi
+  xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+  xdotool key --clearmodifiers "$key"
+  for i in $(seq 150); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+  if kill -0 "$pid" 2>/dev/null; then
+    echo "  still running after $key" >&2
+    kill "$pid"; wait "$pid"; return 1
+  fi
+  wait "$pid"
+}
