@@ -20,6 +20,13 @@ std::string Fixed(double v, int decimals) {
     return buf;
 }
 
+// A goal's number as written by hand: 0.5, 25.
+std::string Plain(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
 // Three significant figures, enough for timings.
 std::string Sig3(double v) {
     if (v >= 100) return Fixed(v, 0);
@@ -45,12 +52,6 @@ const Result* Find(const std::vector<Result>& rs, const std::string& stage, cons
     return nullptr;
 }
 
-const Result* FindPrefix(const std::vector<Result>& rs, const std::string& prefix, const Case* c) {
-    for (const Result& r : rs)
-        if (r.stage.rfind(prefix, 0) == 0 && r.c == c && r.ran) return &r;
-    return nullptr;
-}
-
 class Report {
 public:
     void Line(const std::string& s) {
@@ -69,48 +70,38 @@ void Goal(Report& out, bool pass, const std::string& what) {
     out.Line(std::string("- **") + (pass ? "PASS" : "FAIL") + "** " + what);
 }
 
-void Goals(Report& out, const Settings& s, const std::vector<Result>& rs,
-           const std::vector<Stage>& stages) {
-    const Case* big = &s.cases.back();
-    const Case* mid = nullptr;
-    for (const Case& c : s.cases)
-        if (c.entities * 10 == big->entities) mid = &c;
-    const std::string bl = big->label;
-    out.Line("");
-    out.Line("Goals (on the " + bl + " file):");
-    out.Line("");
+// A goal on the ratio of two stages' median times on one case.
+void RatioGoal(Report& out, const std::vector<Result>& rs, const Case* c, const std::string& what,
+               const std::string& stage, const std::string& base, const std::string& baseText,
+               double most, int decimals) {
+    const Result* a = Find(rs, stage, c);
+    const Result* b = Find(rs, base, c);
+    if (!a || !b) {
+        out.Line("- **FAIL** " + what + ": not measured");
+        return;
+    }
+    const double q = a->median / b->median;
+    Goal(out, q <= most, what + ": " + Fixed(q, decimals) + "x " + baseText + " (goal at most " +
+                             Plain(most) + "x)");
+}
 
-    const Result* whole = Find(rs, WholeRunStage(), big);
-    const Result* ys = Find(rs, "yardstick (C, -O2)", big);
-    if (whole && ys) {
-        const double q = whole->median / ys->median;
-        Goal(out, q <= 0.5, "whole run: " + Fixed(q, 2) + "x the yardstick (goal at most 0.5x)");
-    } else {
-        out.Line("- **FAIL** whole run vs yardstick: not measured");
-    }
-    const Result* read = FindPrefix(rs, "read file into the store", big);
-    const Result* wc = Find(rs, "wc -l", big);
-    if (read && wc) {
-        const double q = read->median / wc->median;
-        Goal(out, q <= 25, "reading the file into the store: " + Fixed(q, 1) +
-                               "x `wc -l` (goal at most 25x)");
-    } else {
-        out.Line("- **FAIL** reading vs `wc -l`: not measured");
-    }
-    long peak = 0;
-    std::string peakStage;
+// The largest peak of our stages on one case, against the file size.
+void PeakGoal(Report& out, const std::vector<Result>& rs, const Case* c, double most) {
+    const Result* top = nullptr;
     for (const Result& r : rs)
-        if (r.c == big && r.ran && r.stage != "wc -l" && r.stage.rfind("yardstick", 0) != 0 &&
-            r.peakKb > peak) {
-            peak = r.peakKb;
-            peakStage = r.stage;
-        }
-    if (peak > 0) {
-        const double q = peak * 1024.0 / static_cast<double>(big->bytes);
-        Goal(out, q <= 6, "peak memory: " + Fixed(q, 2) + "x the file size, in " + peakStage +
-                              " (goal at most 6x)");
-    }
-    if (!mid) return;
+        if (r.c == c && r.ran && r.stage != kWcStage && r.stage != kYardstickStage &&
+            (!top || r.peakKb > top->peakKb))
+            top = &r;
+    if (!top) return;
+    const double q = top->peakKb * 1024.0 / static_cast<double>(c->bytes);
+    Goal(out, q <= most, "peak memory: " + Fixed(q, 2) + "x the file size, in " + top->stage +
+                             " (goal at most " + Plain(most) + "x)");
+}
+
+// Each stage's time grows with the drawing: ten times the entities take
+// 8 to 12 times as long.
+void LinearGoals(Report& out, const std::vector<Result>& rs, const std::vector<Stage>& stages,
+                 const Case* big, const Case* mid) {
     for (const Stage& st : stages) {
         const Result* a = Find(rs, st.name, big);
         const Result* b = Find(rs, st.name, mid);
@@ -120,9 +111,23 @@ void Goals(Report& out, const Settings& s, const std::vector<Result>& rs,
             continue;
         }
         const double q = a->median / b->median;
-        Goal(out, q >= 8 && q <= 12, st.name + " is linear: " + bl + "/" + mid->label + " = " +
-                                         Fixed(q, 1) + " (goal 8 to 12)");
+        Goal(out, q >= 8 && q <= 12, st.name + " is linear: " + big->label + "/" + mid->label +
+                                         " = " + Fixed(q, 1) + " (goal 8 to 12)");
     }
+}
+
+void Goals(Report& out, const Settings& s, const std::vector<Result>& rs,
+           const std::vector<Stage>& stages) {
+    const Case* big = &s.cases.back();
+    out.Line("");
+    out.Line("Goals (on the " + big->label + " file):");
+    out.Line("");
+    RatioGoal(out, rs, big, "whole run", WholeRunStage(), kYardstickStage, "the yardstick", 0.5, 2);
+    RatioGoal(out, rs, big, "reading the file into the store", kReadStage, kWcStage, "`wc -l`", 25,
+              1);
+    PeakGoal(out, rs, big, 6);
+    for (const Case& c : s.cases)
+        if (c.entities * 10 == big->entities) LinearGoals(out, rs, stages, big, &c);
 }
 
 void Table(Report& out, const std::vector<Result>& rs) {

@@ -11,6 +11,10 @@
 
 namespace bench {
 
+// The programs measured next to our code.
+inline constexpr const char* kWcStage = "wc -l";
+inline constexpr const char* kYardstickStage = "yardstick (C, -O2)";
+
 // One stage measured on one case.
 struct Result {
     std::string stage;

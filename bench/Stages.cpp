@@ -330,7 +330,7 @@ std::vector<Stage> ProjectStages() {
     std::vector<Stage> stages = {
         {"decode (DecodeByMark)", Decode, ""},
         {"parse lines into the store", ParseLines, ""},
-        {"read file into the store (OpenTempFile)", ReadFile, ""},
+        {kReadStage, ReadFile, ""},
 #ifdef CL_BENCH_APP
         {"collect centres (TCircCollection)", Collect, ""},
 #else

@@ -26,6 +26,9 @@ struct Stage {
     std::string missing;  // why not
 };
 
+// The stage that reads the transfer file into the store.
+inline constexpr const char* kReadStage = "read file into the store (OpenTempFile)";
+
 // Our own code, stage by stage, in the order of a run.
 std::vector<Stage> ProjectStages();
 

@@ -140,9 +140,9 @@ int main(int argc, char** argv) {
     auto keep = [&](std::vector<Result> rs) { results.insert(results.end(), rs.begin(), rs.end()); };
     for (const Case& c : s.cases) RunProgram({"/usr/bin/wc", "-l", c.path});  // warm the page cache
     std::fprintf(stderr, "bench: wc -l\n");
-    keep(Measure(s, "wc -l", [](const Case& c) { return RunProgram({"/usr/bin/wc", "-l", c.path}); }));
+    keep(Measure(s, kWcStage, [](const Case& c) { return RunProgram({"/usr/bin/wc", "-l", c.path}); }));
     std::fprintf(stderr, "bench: yardstick\n");
-    keep(Measure(s, "yardstick (C, -O2)", [&](const Case& c) {
+    keep(Measure(s, kYardstickStage, [&](const Case& c) {
         return RunProgram({s.yardstick, c.path, s.work + "/yardstick-" + c.label + ".txt"});
     }));
     for (const Stage& st : stages) {
