@@ -16,7 +16,8 @@
 //
 // The same scanner serves a single line (where CR, LF and NUL are ordinary
 // characters) and the decoded file, where it stops at the line's end, so
-// that the text is walked once.
+// that the text is walked once. Where SSE2 is there (every x86-64 target),
+// sixteen characters are classified at a time.
 #include "exchange/JwwGaibu.h"
 #include "util/MyFunc.h"
 
@@ -28,92 +29,152 @@ namespace {
 
 using View = std::u16string_view;
 
-// The first position from pos on that holds a blank, a control character,
-// '"' or '=' (or the end): everything before it continues the open token.
-std::size_t SkipPlainChars(View text, std::size_t pos) {
-    const std::size_t end = text.size();
-    const char16_t* const p = text.data();
-#if defined(__SSE2__)
-    const __m128i blank = _mm_set1_epi16(0x20), quote = _mm_set1_epi16(0x22),
-                  equals = _mm_set1_epi16(0x3D), zero = _mm_setzero_si128();
-    for (; pos + 8 <= end; pos += 8) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + pos));
-        const __m128i low = _mm_cmpeq_epi16(_mm_subs_epu16(v, blank), zero);  // v <= 0x20
-        const __m128i special =
-            _mm_or_si128(low, _mm_or_si128(_mm_cmpeq_epi16(v, quote), _mm_cmpeq_epi16(v, equals)));
-        const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(special));
-        if (mask) return pos + static_cast<std::size_t>(__builtin_ctz(mask) / 2);
-    }
-#endif
-    while (pos < end && p[pos] > u' ' && p[pos] != u'"' && p[pos] != u'=') ++pos;
-    return pos;
-}
-
 // In a file, CR and LF end the line and NUL ends the text.
 template <bool kInFile>
 bool IsLineEnd(char16_t c) {
     return kInFile && (c == u'\r' || c == u'\n' || c == u'\0');
 }
 
-// A character that continues a token outside quote mode.
-template <bool kInFile>
-bool IsTokenChar(char16_t c) {
-    if (c > u' ') return c != u'"' && c != u'=';
-    return c != u' ' && c != u'\t' && !IsLineEnd<kInFile>(c);
+#if defined(__SSE2__)
+// Bit k of the result is set when character k of the sixteen at p is one of
+// c1, c2, c3 (c3 only when kThree).
+template <bool kThree>
+unsigned Match16(const char16_t* p, short c1, short c2, short c3) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8));
+    auto match = [&](__m128i v) {
+        __m128i m = _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16(c1)),
+                                 _mm_cmpeq_epi16(v, _mm_set1_epi16(c2)));
+        if (kThree) m = _mm_or_si128(m, _mm_cmpeq_epi16(v, _mm_set1_epi16(c3)));
+        return m;
+    };
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(match(a), match(b))));
 }
 
+// Separators (blank, tab) and stops ('"', '=', and in a file CR, LF, NUL).
+template <bool kInFile>
+void Classify16(const char16_t* p, unsigned& sep, unsigned& stop) {
+    sep = Match16<false>(p, u' ', u'\t', 0);
+    stop = Match16<false>(p, u'"', u'=', 0);
+    if (kInFile) stop |= Match16<true>(p, u'\r', u'\n', 0);
+}
+#endif
+
+// The end of the line from pos on: the end of the text, or in a file the
+// first CR, LF or NUL.
 template <bool kInFile>
 std::size_t LineEndFrom(View text, std::size_t pos) {
     if (!kInFile) return text.size();
+#if defined(__SSE2__)
+    for (; pos + 16 <= text.size(); pos += 16) {
+        const unsigned m = Match16<true>(text.data() + pos, u'\r', u'\n', 0);
+        if (m) return pos + static_cast<std::size_t>(__builtin_ctz(m));
+    }
+#endif
     while (pos < text.size() && !IsLineEnd<true>(text[pos])) ++pos;
     return pos;
 }
 
-// Tokenizes the line that starts at `pos`; returns where it ends (the end of
-// the text, or in a file its CR, LF or NUL).
+// The tokenizing of one line: slot i is open; a token is under way from
+// `start` when inToken.
+template <bool kInFile, class Line>
+class LineScanner {
+public:
+    LineScanner(View text, Line& tk) : text_(text), tk_(tk) {}
+
+    // Tokenizes the line from pos; returns where it ends.
+    std::size_t Run(std::size_t pos) {
+        const std::size_t end = text_.size();
+#if defined(__SSE2__)
+        for (; pos + 16 <= end; pos += 16) {
+            unsigned sep = 0, stop = 0;
+            Classify16<kInFile>(text_.data() + pos, sep, stop);
+            const unsigned limit = stop ? static_cast<unsigned>(__builtin_ctz(stop)) : 16;
+            const unsigned valid = (1u << limit) - 1;  // the characters before the stop
+            const unsigned tok = ~sep & valid;
+            const unsigned before = (tok << 1) | (inToken_ ? 1u : 0u);  // predecessor in a token
+            unsigned events = (tok & ~before) | (~tok & valid & before);
+            while (events) {  // token starts and token ends, in order
+                const unsigned k = static_cast<unsigned>(__builtin_ctz(events));
+                events &= events - 1;
+                if (tok >> k & 1u) {
+                    Begin(pos + k);
+                } else if (End(pos + k)) {
+                    return Full(pos + k);
+                }
+            }
+            if (stop) return AtStop(pos + limit);
+        }
+#endif
+        for (; pos < end; ++pos) {
+            const char16_t c = text_[pos];
+            if (c == u' ' || c == u'\t') {
+                if (inToken_ && End(pos)) return Full(pos);
+            } else if (c == u'"' || c == u'=' || IsLineEnd<kInFile>(c)) {
+                return AtStop(pos);
+            } else if (!inToken_) {
+                Begin(pos);
+            }
+        }
+        return Finish(end);
+    }
+
+private:
+    void Begin(std::size_t at) {
+        inToken_ = true;
+        start_ = at;
+    }
+
+    // A separator at `at` ends the token; true when the table is full.
+    [[gnu::always_inline]] bool End(std::size_t at) {
+        tk_.t[static_cast<std::size_t>(i_)] = text_.substr(start_, at - start_);
+        inToken_ = false;
+        if (i_ == Line::kSlots - 1) return true;
+        ++i_;
+        return false;
+    }
+
+    std::size_t Full(std::size_t at) {
+        tk_.n = Line::kSlots;
+        return LineEndFrom<kInFile>(text_, at);
+    }
+
+    [[gnu::always_inline]] std::size_t Finish(std::size_t at) {
+        tk_.t[static_cast<std::size_t>(i_)] =
+            inToken_ ? text_.substr(start_, at - start_) : View{};
+        tk_.n = i_ + 1;
+        return at;
+    }
+
+    // A double quote, an "=" or the line's end at q.
+    [[gnu::always_inline]] std::size_t AtStop(std::size_t q) {
+        const char16_t c = text_[q];
+        if (c != u'"' && c != u'=') return Finish(q);
+        const std::size_t stop = LineEndFrom<kInFile>(text_, q + 1);
+        View& slot = tk_.t[static_cast<std::size_t>(i_)];
+        if (c == u'=') {  // kept
+            slot = text_.substr(inToken_ ? start_ : q, stop - (inToken_ ? start_ : q));
+        } else if (!inToken_) {  // dropped
+            slot = text_.substr(q + 1, stop - q - 1);
+        } else {  // dropped from the middle of the token: join its two parts
+            tk_.joined.assign(text_.substr(start_, q - start_));
+            tk_.joined.append(text_.substr(q + 1, stop - q - 1));
+            slot = tk_.joined;
+        }
+        tk_.n = i_ + 1;
+        return stop;
+    }
+
+    View text_;
+    Line& tk_;
+    int i_ = 0;
+    bool inToken_ = false;
+    std::size_t start_ = 0;
+};
+
 template <bool kInFile, class Line>
 std::size_t Tokenize(View text, std::size_t pos, Line& tk) {
-    const std::size_t end = text.size();
-    int i = 0;
-    for (;;) {
-        while (pos < end && (text[pos] == u' ' || text[pos] == u'\t')) ++pos;
-        if (pos == end || IsLineEnd<kInFile>(text[pos])) {  // slot i stays empty
-            tk.t[static_cast<std::size_t>(i)] = View{};
-            tk.n = i + 1;
-            return pos;
-        }
-        const std::size_t start = pos;
-        for (;;) {
-            pos = SkipPlainChars(text, pos);
-            if (pos == end || !IsTokenChar<kInFile>(text[pos])) break;
-            ++pos;  // a control character that is no separator here
-        }
-        if (pos < end && (text[pos] == u'"' || text[pos] == u'=')) {  // quote mode
-            const std::size_t stop = LineEndFrom<kInFile>(text, pos + 1);
-            View& slot = tk.t[static_cast<std::size_t>(i)];
-            if (text[pos] == u'=') {
-                slot = text.substr(start, stop - start);
-            } else if (pos == start) {
-                slot = text.substr(pos + 1, stop - pos - 1);
-            } else {
-                tk.joined.assign(text.substr(start, pos - start));
-                tk.joined.append(text.substr(pos + 1, stop - pos - 1));
-                slot = tk.joined;
-            }
-            tk.n = i + 1;
-            return stop;
-        }
-        tk.t[static_cast<std::size_t>(i)] = text.substr(start, pos - start);
-        if (pos == end || IsLineEnd<kInFile>(text[pos])) {
-            tk.n = i + 1;
-            return pos;
-        }
-        if (i == Line::kSlots - 1) {  // a separator after the last slot
-            tk.n = Line::kSlots;
-            return LineEndFrom<kInFile>(text, pos);
-        }
-        ++i;
-    }
+    return LineScanner<kInFile, Line>(text, tk).Run(pos);
 }
 
 }  // namespace
