@@ -5,15 +5,39 @@
 CL_TITLE='Tovel－円中心線を作図'
 cl_xvfb_pid=
 
-# Starts Xvfb on DISPLAY-NUMBER (default :57) and exports DISPLAY. The
-# caller stops it with xvfb_stop (e.g. from an EXIT trap).
+# Starts Xvfb on DISPLAY (default :57), or on a free number when that one is
+# taken, and exports DISPLAY. The caller stops it with xvfb_stop (e.g. from
+# an EXIT trap).
 xvfb_start() {  # xvfb_start [:N]
-  local display=${1:-:57} i
+  local display=${1:-:57} numfile i
   Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
   cl_xvfb_pid=$!
-  export DISPLAY=$display
-  for i in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.2; done
-  echo "Xvfb did not start on $display" >&2
+  local lock=/tmp/.X${display#:}-lock owner
+  for i in $(seq 50); do
+    kill -0 "$cl_xvfb_pid" 2>/dev/null || break           # taken: it gave up
+    owner=$(tr -dc '0-9' 2>/dev/null <"$lock")
+    if [ "$owner" = "$cl_xvfb_pid" ] && DISPLAY=$display xdpyinfo >/dev/null 2>&1; then
+      export DISPLAY=$display
+      return 0
+    fi
+    [ -n "$owner" ] && [ "$owner" != "$cl_xvfb_pid" ] && break   # another server has it
+    sleep 0.2
+  done
+  kill "$cl_xvfb_pid" 2>/dev/null
+  numfile=$(mktemp)
+  Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp >"$numfile" 2>/dev/null &
+  cl_xvfb_pid=$!
+  for i in $(seq 50); do
+    if [ -s "$numfile" ]; then
+      display=:$(tr -dc '0-9' <"$numfile")
+      rm -f "$numfile"
+      export DISPLAY=$display
+      xdpyinfo >/dev/null 2>&1 && return 0
+    fi
+    sleep 0.2
+  done
+  rm -f "$numfile"
+  echo "Xvfb did not start" >&2
   return 1
 }
 xvfb_stop() {
