@@ -153,18 +153,42 @@ std::size_t WriteAsciiNumber(std::u16string_view s, const RealShape& r, char* bu
     return n;
 }
 
-}  // namespace
+// The common short number in one exactly rounded operation: at most 19
+// significant digits forming w <= 2^53, and a decimal exponent q with
+// |q| <= 22, so that w and 10^|q| are exact doubles and w * 10^q (or
+// w / 10^-q) is rounded once, correctly.
+bool ReadShortDecimal(std::u16string_view s, const RealShape& r, double& value) {
+    static constexpr double kPow10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    std::uint64_t w = 0;
+    int significant = 0;
+    auto take = [&](std::size_t b, std::size_t e) {
+        for (std::size_t k = b; k < e; ++k) {
+            if (significant == 0 && s[k] == u'0') continue;
+            if (++significant > 19) return false;
+            w = w * 10u + static_cast<std::uint64_t>(s[k] - u'0');
+        }
+        return true;
+    };
+    if (!take(r.intBegin, r.intEnd) || !take(r.fracBegin, r.fracEnd)) return false;
+    if (w == 0) {
+        value = 0.0;
+        return true;
+    }
+    if (w > (1ull << 53) || r.expEnd - r.expBegin > 4) return false;
+    int q = 0;
+    for (std::size_t k = r.expBegin; k < r.expEnd; ++k) q = q * 10 + (s[k] - u'0');
+    if (r.exponentNegative) q = -q;
+    q -= static_cast<int>(r.fracEnd - r.fracBegin);
+    if (q < -22 || q > 22) return false;
+    const double dw = static_cast<double>(w);
+    value = q >= 0 ? dw * kPow10[q] : dw / kPow10[-q];
+    return true;
+}
 
-// The value is the correctly rounded double of the decimal text. A value too
-// large for a double reads as 0, like any other text that is not a number, and
-// so does a non-zero value too small for even the least subnormal (it would
-// round to zero anyway); values in the subnormal range keep their correctly
-// rounded subnormal double.
-double TextToRealView(std::u16string_view s) {
-    RealShape r;
-    if (!MatchRealShape(s, r)) return 0.0;
-    if (r.intBegin == r.intEnd && r.fracBegin == r.fracEnd) return 0.0;  // "." or "e3"
-
+// Any other number through the standard conversion, on an ASCII copy.
+double ReadLongDecimal(std::u16string_view s, const RealShape& r) {
     char small[128];
     std::string large;
     char* buf = small;
@@ -176,6 +200,22 @@ double TextToRealView(std::u16string_view s) {
     double value = 0.0;
     const auto res = std::from_chars(buf, buf + n, value, std::chars_format::general);
     if (res.ec != std::errc() || res.ptr != buf + n) return 0.0;
+    return value;
+}
+
+}  // namespace
+
+// The value is the correctly rounded double of the decimal text. A value too
+// large for a double reads as 0, like any other text that is not a number, and
+// so does a non-zero value too small for even the least subnormal (it would
+// round to zero anyway); values in the subnormal range keep their correctly
+// rounded subnormal double.
+double TextToRealView(std::u16string_view s) {
+    RealShape r;
+    if (!MatchRealShape(s, r)) return 0.0;
+    if (r.intBegin == r.intEnd && r.fracBegin == r.fracEnd) return 0.0;  // "." or "e3"
+    double value = 0.0;
+    if (!ReadShortDecimal(s, r, value)) value = ReadLongDecimal(s, r);
     return r.negative ? -value : value;
 }
 

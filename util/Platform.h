@@ -4,6 +4,7 @@
 // behaviour.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,13 @@ std::u16string ProgramFilePath();
 bool EscapeKeyDown();
 // Tests replace the key-state query; an empty function restores the real one.
 void SetEscapeKeyQuery(std::function<bool()> query);
+
+// --- Memory -----------------------------------------------------------------
+// A hint that the large buffer at data, about to be filled, will be used
+// whole: on Linux it asks for transparent huge pages, which saves most of the
+// page faults of first use (several times the cost of filling it). Buffers
+// under a few megabytes, and other systems, are left alone.
+void AdviseLargeBuffer(void* data, std::size_t bytes);
 
 // --- Text -------------------------------------------------------------------
 // Linguistic upper-casing of the regional settings in force.

@@ -2,6 +2,8 @@
 // sources (util/platform_win, util/platform_posix). Internal to util/.
 #pragma once
 
+#include "util/Platform.h"
+
 #include <string>
 #include <string_view>
 
@@ -14,6 +16,15 @@ std::string EncodeCodePage(unsigned codePage, std::u16string_view text);
 
 // The real key state, without the test seam.
 bool PhysicalEscapeKeyDown();
+
+// Sizes s to n units for filling, with the large-buffer hint.
+template <class Str>
+void SizeForFilling(Str& s, std::size_t n) {
+    s.clear();
+    s.reserve(n);
+    platform::AdviseLargeBuffer(s.data(), n * sizeof(typename Str::value_type));
+    s.resize(n);
+}
 
 // A path holding U+0000 names some other file on every system: refused.
 inline bool HasEmbeddedNul(std::u16string_view path) {

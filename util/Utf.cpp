@@ -2,8 +2,10 @@
 #include "util/Utf.h"
 
 #include "util/Platform.h"
+#include "util/PlatformDetail.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -29,16 +31,6 @@ int SequenceShape(unsigned char lead, unsigned char& lo, unsigned char& hi) {
     return 0;
 }
 
-void AppendCodePoint(std::u16string& out, std::uint32_t cp) {
-    if (cp < 0x10000) {
-        out.push_back(static_cast<char16_t>(cp));
-    } else {
-        cp -= 0x10000;
-        out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-        out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-    }
-}
-
 // Decodes one sequence at b[i]. On success sets cp and returns its length;
 // on failure returns -(length of the maximal ill-formed subpart), at least 1.
 int DecodeOne(std::string_view b, std::size_t i, std::uint32_t& cp) {
@@ -62,72 +54,135 @@ int DecodeOne(std::string_view b, std::size_t i, std::uint32_t& cp) {
 
 }  // namespace
 
-bool DecodeUtf8(std::string_view bytes, std::u16string& out) {
-    out.clear();
-    out.reserve(bytes.size());
+namespace {
+
+bool EightAscii(const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    return (w & 0x8080808080808080ull) == 0;
+}
+
+bool FourAscii(const char16_t* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    return (w & 0xFF80FF80FF80FF80ull) == 0;
+}
+
+char16_t* PutCodePoint(char16_t* o, std::uint32_t cp) {
+    if (cp < 0x10000) {
+        *o++ = static_cast<char16_t>(cp);
+    } else {
+        cp -= 0x10000;
+        *o++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+        *o++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+    }
+    return o;
+}
+
+// Decodes into out (sized for the worst case: one unit per byte). A
+// malformed sequence becomes U+FFFD when lenient, else ends the decoding
+// with false.
+bool DecodeUtf8Into(std::string_view bytes, std::u16string& out, bool lenient) {
+    platform::detail::SizeForFilling(out, bytes.size());
+    char16_t* const first = out.data();
+    char16_t* o = first;
+    const std::size_t n = bytes.size();
     std::size_t i = 0;
-    while (i < bytes.size()) {
-        if (ByteAt(bytes, i) < 0x80) {
-            out.push_back(static_cast<char16_t>(ByteAt(bytes, i++)));
+    while (i < n) {
+        if (n - i >= 8 && EightAscii(bytes.data() + i)) {
+            for (int k = 0; k < 8; ++k) o[k] = static_cast<char16_t>(bytes[i + k]);
+            i += 8;
+            o += 8;
             continue;
         }
         std::uint32_t cp = 0;
         const int len = DecodeOne(bytes, i, cp);
-        if (len < 0) {
+        if (len > 0) {
+            o = PutCodePoint(o, cp);
+            i += static_cast<std::size_t>(len);
+        } else if (lenient) {
+            *o++ = kReplacement;
+            i += static_cast<std::size_t>(-len);
+        } else {
             out.clear();
             return false;
         }
-        AppendCodePoint(out, cp);
-        i += static_cast<std::size_t>(len);
     }
+    out.resize(static_cast<std::size_t>(o - first));
     return true;
 }
 
+// The code point at text[i] (a surrogate pair taken whole, an unpaired
+// surrogate as U+FFFD) and the number of units it took.
+std::uint32_t CodePointAt(std::u16string_view text, std::size_t i, int& units) {
+    const std::uint32_t c = text[i];
+    units = 1;
+    if (c < 0xD800 || c > 0xDFFF) return c;
+    if (c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+        units = 2;
+        return 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00u);
+    }
+    return kReplacement;
+}
+
+std::size_t Utf8Length(std::uint32_t cp) { return cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4; }
+
+char* PutUtf8(char* o, std::uint32_t cp) {
+    if (cp < 0x80) {
+        *o++ = static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        *o++ = static_cast<char>(0xC0 | (cp >> 6));
+        *o++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        *o++ = static_cast<char>(0xE0 | (cp >> 12));
+        *o++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *o++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        *o++ = static_cast<char>(0xF0 | (cp >> 18));
+        *o++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        *o++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *o++ = static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return o;
+}
+
+}  // namespace
+
+bool DecodeUtf8(std::string_view bytes, std::u16string& out) { return DecodeUtf8Into(bytes, out, false); }
+
 std::u16string DecodeUtf8Lenient(std::string_view bytes) {
     std::u16string out;
-    out.reserve(bytes.size());
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        std::uint32_t cp = 0;
-        const int len = DecodeOne(bytes, i, cp);
-        if (len < 0) {
-            out.push_back(kReplacement);
-            i += static_cast<std::size_t>(-len);
-        } else {
-            AppendCodePoint(out, cp);
-            i += static_cast<std::size_t>(len);
-        }
-    }
+    DecodeUtf8Into(bytes, out, true);
     return out;
 }
 
+// Two passes, the first measuring, so that a large text gets a buffer of
+// exactly its size.
 std::string EncodeUtf8(std::u16string_view text) {
+    std::size_t size = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.size() - i >= 4 && FourAscii(text.data() + i)) {
+            size += 4;
+            i += 4;
+            continue;
+        }
+        int units;
+        size += Utf8Length(CodePointAt(text, i, units));
+        i += static_cast<std::size_t>(units);
+    }
     std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        std::uint32_t cp = text[i];
-        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] <= 0xDFFF) {
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00u);
-            ++i;
-        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
-            cp = kReplacement;
+    platform::detail::SizeForFilling(out, size);
+    char* o = out.data();
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.size() - i >= 4 && FourAscii(text.data() + i)) {
+            for (int k = 0; k < 4; ++k) o[k] = static_cast<char>(text[i + k]);
+            o += 4;
+            i += 4;
+            continue;
         }
-        if (cp < 0x80) {
-            out.push_back(static_cast<char>(cp));
-        } else if (cp < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else if (cp < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        }
+        int units;
+        o = PutUtf8(o, CodePointAt(text, i, units));
+        i += static_cast<std::size_t>(units);
     }
     return out;
 }
@@ -135,7 +190,8 @@ std::string EncodeUtf8(std::u16string_view text) {
 namespace {
 
 std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian) {
-    std::u16string out(bytes.size() / 2, u'\0');
+    std::u16string out;
+    platform::detail::SizeForFilling(out, bytes.size() / 2);
     for (std::size_t k = 0; k < out.size(); ++k) {
         const unsigned b0 = ByteAt(bytes, 2 * k), b1 = ByteAt(bytes, 2 * k + 1);
         out[k] = static_cast<char16_t>(bigEndian ? (b0 << 8) | b1 : (b1 << 8) | b0);

@@ -157,6 +157,28 @@ TEST(RealToTextExact, DecimalLookingValues) {
     }
 }
 
+// Values of everyday size, spread evenly over the decades, and the doubles
+// on either side of every power of ten.
+TEST(RealToTextExact, EverydaySizesAndPowersOfTen) {
+    std::mt19937_64 rng(5);
+    std::uniform_real_distribution<double> decade(-7.0, 17.0);
+    int failures = 0;
+    for (int i = 0; i < 300000 / kScale && failures < 10; ++i) {
+        const double x = std::pow(10.0, decade(rng));
+        failures += !SameAsReference(x) + !ReadsBack(x);
+    }
+    for (int e = -8; e <= 17 && failures < 10; ++e) {
+        const double p = std::pow(10.0, e);
+        double below = p, above = p;
+        for (int step = 0; step < 50; ++step) {
+            below = std::nextafter(below, 0.0);
+            above = std::nextafter(above, 1e300);
+            failures += !SameAsReference(below) + !SameAsReference(above);
+        }
+        failures += !SameAsReference(p);
+    }
+}
+
 // Doubles exactly halfway between two 15-digit decimals, and their
 // neighbours on either side: r * 2^-n where r * 5^n is a 16-digit number
 // ending in 5 (r odd), which is exactly the decimal r * 5^n * 10^-n.

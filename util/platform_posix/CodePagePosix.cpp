@@ -1,8 +1,9 @@
 // Code pages on POSIX systems: the locale's character set stands in for the
-// ANSI code page; CP1252 is converted by its table, other code pages through
-// iconv.
+// ANSI code page; CP1252 and CP932 are converted by tables, other code pages
+// through iconv.
 #include "util/Platform.h"
 #include "util/PlatformDetail.h"
+#include "util/platform_posix/Cp932Posix.h"
 
 #include <algorithm>
 #include <bit>
@@ -70,7 +71,8 @@ constexpr char16_t kCp1252High[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 std::u16string DecodeCp1252(std::string_view bytes) {
-    std::u16string out(bytes.size(), u'\0');
+    std::u16string out;
+    detail::SizeForFilling(out, bytes.size());
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         out[i] = (b >= 0x80 && b < 0xA0) ? kCp1252High[b - 0x80] : static_cast<char16_t>(b);
@@ -85,16 +87,22 @@ char EncodeCp1252Unit(char16_t c) {
     return '?';
 }
 
+// Two passes, the first counting the characters (a surrogate pair is one
+// character, and not in CP1252).
 std::string EncodeCp1252(std::u16string_view text) {
+    auto isPair = [&](std::size_t i) {
+        return text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+               text[i + 1] <= 0xDFFF;
+    };
+    std::size_t size = 0;
+    for (std::size_t i = 0; i < text.size(); ++i, ++size)
+        if (isPair(i)) ++i;
     std::string out;
-    out.reserve(text.size());
+    detail::SizeForFilling(out, size);
+    char* o = out.data();
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        // A surrogate pair is one character, and not in CP1252.
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] <= 0xDFFF)
-            ++i;
-        out.push_back(EncodeCp1252Unit(c));
+        *o++ = EncodeCp1252Unit(text[i]);
+        if (isPair(i)) ++i;
     }
     return out;
 }
@@ -190,11 +198,13 @@ namespace detail {
 
 std::u16string DecodeCodePage(unsigned codePage, std::string_view bytes) {
     if (codePage == kWestern) return DecodeCp1252(bytes);
+    if (codePage == kJapanese && posix::HaveCp932()) return posix::DecodeCp932(bytes);
     return DecodeIconv(codePage, bytes);
 }
 
 std::string EncodeCodePage(unsigned codePage, std::u16string_view text) {
     if (codePage == kWestern) return EncodeCp1252(text);
+    if (codePage == kJapanese && posix::HaveCp932()) return posix::EncodeCp932(text);
     return EncodeIconv(codePage, text);
 }
 

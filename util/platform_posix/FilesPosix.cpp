@@ -1,5 +1,6 @@
 // Files on POSIX systems: open/read/write on the UTF-8 form of the path.
 #include "util/Platform.h"
+#include "util/PlatformDetail.h"
 #include "util/platform_posix/PathPosix.h"
 
 #include <cerrno>
@@ -31,20 +32,26 @@ private:
     int fd_;
 };
 
+// Reads straight into the buffer, sized by the file's size; reads on past
+// that size should the file have grown meanwhile.
 bool ReadAll(int fd, std::string& bytes) {
     struct stat st{};
     if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) return false;
-    if (S_ISREG(st.st_mode) && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
-    char chunk[65536];
+    std::size_t expected = S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    detail::SizeForFilling(bytes, expected + 1);  // one more byte shows the end
+    std::size_t got = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n == 0) return true;
+        if (got == bytes.size()) bytes.resize(bytes.size() * 2 + 65536);
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
         }
-        bytes.append(chunk, static_cast<std::size_t>(n));
+        got += static_cast<std::size_t>(n);
     }
+    bytes.resize(got);
+    return true;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {

@@ -1,0 +1,12 @@
+// Code page 932 (Shift_JIS as Windows has it) by tables, for speed.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform::posix {
+// False when the system offers no CP932 conversion to build the tables from.
+bool HaveCp932();
+std::u16string DecodeCp932(std::string_view bytes);
+std::string EncodeCp932(std::u16string_view text);
+}  // namespace platform::posix
