@@ -1,4 +1,5 @@
 // The tokenizer: separators, the token count, quote mode and the 400 slots.
+#include <random>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,75 @@ TEST(Tokenizer, LongLinesStayWhole) {
     ASSERT_EQ(t.size(), 6u);
     EXPECT_EQ(t[5].size(), 2 * word.size() + 1);
     EXPECT_EQ(r.Tokens(word + u" x"), (Toks{word, u"x"}));
+}
+
+// The lexical rules character by character, as plainly as they read.
+Toks ReferenceTokens(std::u16string_view line) {
+    Toks t(1);
+    bool quote = false;
+    for (char16_t c : line) {
+        if (quote) {
+            t.back() += c;
+        } else if (c == u'"') {
+            quote = true;
+        } else if (c == u'=') {
+            t.back() += c;
+            quote = true;
+        } else if (c == u' ' || c == u'\t') {
+            if (!t.back().empty()) {
+                if (t.size() == 400) break;  // the table is full: the rest is dropped
+                t.emplace_back();
+            }
+        } else {
+            t.back() += c;
+        }
+    }
+    return t;
+}
+
+std::u16string RandomLine(std::mt19937& rng) {
+    static const char16_t alphabet[] = {u'a', u'1', u'.', u' ', u' ', u'\t', u'"', u'=', u'\r',
+                                        u'\n', 0, 1, 0x1F, 0x7F, 0xFF, 0x3000, 0xD800, 0xDC00,
+                                        0xFFFF, 0x8020, 0x2022};
+    std::u16string line;
+    const std::size_t len = rng() % 70;
+    const bool sparse = rng() % 2;  // mostly letters, or any mix
+    for (std::size_t k = 0; k < len; ++k) {
+        line += sparse && rng() % 4 ? u'x' : alphabet[rng() % std::size(alphabet)];
+    }
+    return line;
+}
+
+TEST(Tokenizer, AgreesWithTheCharacterRulesOnRandomLines) {
+    std::mt19937 rng(3);
+    Reader r;
+    for (int round = 0; round < 20000; ++round) {
+        const std::u16string line = RandomLine(rng);
+        ASSERT_EQ(r.Tokens(line), ReferenceTokens(line)) << testing::PrintToString(line);
+        // In a file the line ends at its first CR, LF or NUL.
+        const std::u16string text = u"ab\n" + line + u"\n";
+        const std::size_t end = text.find_first_of(std::u16string_view(u"\r\n\0", 3), 3);
+        ASSERT_EQ(Reader::TokenizeFileLine(text, 3, r.r_Line), end);
+        Toks got;
+        for (int k = 0; k < r.r_Line.n; ++k) got.emplace_back(r.r_Line[k]);
+        ASSERT_EQ(got, ReferenceTokens(std::u16string_view(text).substr(3, end - 3)))
+            << testing::PrintToString(line);
+    }
+}
+
+TEST(Tokenizer, AgreesWithTheCharacterRulesAcrossTheTableLimit) {
+    std::mt19937 rng(5);
+    Reader r;
+    for (int round = 0; round < 300; ++round) {
+        std::u16string line;
+        const int words = 390 + static_cast<int>(rng() % 20);
+        for (int k = 0; k < words; ++k) {
+            line += std::u16string(1 + rng() % 3, u'w');
+            line += rng() % 5 ? u" " : u" \t ";
+        }
+        line += RandomLine(rng);
+        ASSERT_EQ(r.Tokens(line), ReferenceTokens(line));
+    }
 }
 
 }  // namespace
