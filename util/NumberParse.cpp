@@ -1,5 +1,7 @@
 // Reading integers and reals from text: TextToInt, TextToReal and their
 // in-place forms. Any text outside the accepted form reads as 0.
+#include <cfloat>
+#include <cstdlib>
 #include "util/MyFunc.h"
 
 #include <charconv>
@@ -187,6 +189,16 @@ bool ReadShortDecimal(std::u16string_view s, const RealShape& r, double& value) 
     return true;
 }
 
+// The largest double, 1.7976931348623157E308, is written with 15 digits as
+// 1.79769313486232E308, which lies just beyond it. Texts up to that value read
+// as the largest double, so that every finite double that RealToText writes
+// reads back; anything larger is out of range.
+bool NearLargestDouble(char* buf, std::size_t n) {
+    buf[n] = '\0';
+    const long double v = std::strtold(buf, nullptr);
+    return v > 0 && v <= 1.79769313486232E308L;
+}
+
 // Any other number through the standard conversion, on an ASCII copy.
 double ReadLongDecimal(std::u16string_view s, const RealShape& r) {
     char small[128];
@@ -199,7 +211,9 @@ double ReadLongDecimal(std::u16string_view s, const RealShape& r) {
     const std::size_t n = WriteAsciiNumber(s, r, buf);
     double value = 0.0;
     const auto res = std::from_chars(buf, buf + n, value, std::chars_format::general);
-    if (res.ec != std::errc() || res.ptr != buf + n) return 0.0;
+    if (res.ptr != buf + n) return 0.0;
+    if (res.ec == std::errc::result_out_of_range) return NearLargestDouble(buf, n) ? DBL_MAX : 0.0;
+    if (res.ec != std::errc()) return 0.0;
     return value;
 }
 

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+
+#include <cmath>
 #include <string>
 
 namespace {
@@ -100,6 +103,16 @@ TEST(TextToReal, ValuesBeyondTheRangeOfADoubleReadAsZero) {
     // Still in range: the largest double and a subnormal.
     EXPECT_EQ(TextToReal(u"1.7976931348623158e308"), 1.7976931348623157e308);
     EXPECT_EQ(TextToReal(u"4.9406564584124654E-324"), 4.9406564584124654e-324);
+}
+
+TEST(TextToReal, TheLargestDoubleAsWrittenReadsBack) {
+    // 15 digits round the largest double up, just past the range of a double.
+    const double big = std::numeric_limits<double>::max();
+    ASSERT_EQ(RealToText(big), u"1.79769313486232E308");
+    EXPECT_EQ(TextToReal(u"1.79769313486232E308"), big);
+    EXPECT_EQ(TextToReal(u"-1.79769313486232E308"), -big);
+    EXPECT_EQ(TextToReal(RealToText(std::nextafter(big, 0.0))), big);
+    EXPECT_EQ(TextToReal(u"1.79769313486233E308"), 0.0);
 }
 
 TEST(TextToReal, LongDigitStringsAreCorrectlyRounded) {

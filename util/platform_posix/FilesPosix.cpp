@@ -70,7 +70,7 @@ bool FileExists(const std::u16string& path) {
     std::string native;
     if (!posix::ToNativePath(path, native)) return false;
     struct stat st{};
-    return ::stat(native.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);  // follows links
+    return ::stat(native.c_str(), &st) == 0 && S_ISREG(st.st_mode);  // follows links; devices and folders are no files
 }
 
 bool RemoveFile(const std::u16string& path) {
