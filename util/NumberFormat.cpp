@@ -2,6 +2,7 @@
 // appending forms.
 #include "util/MyFunc.h"
 
+#include <array>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -10,19 +11,67 @@
 
 namespace {
 
-void AppendAscii(std::u16string& out, const char* begin, const char* end) {
-    const std::size_t at = out.size();
-    out.resize(at + static_cast<std::size_t>(end - begin));
-    for (std::size_t k = at; begin != end; ++begin, ++k) out[k] = static_cast<char16_t>(*begin);
-}
-
-// Decimal digits d1 d2 ... dk (no leading or trailing zeros, 1 <= k) and the
-// decimal exponent of d1.
+// Decimal digits d1 d2 ... dk (1 <= k <= 15, no trailing zeros) and the
+// decimal exponent X of d1. The units after the k digits are don't-care, so
+// that digits can be copied in one fixed-length move.
 struct Decimal {
-    char digits[24];
+    char16_t digits[32] = {};
     int count = 0;
     int exponent = 0;
 };
+
+// --- Digits -------------------------------------------------------------------
+
+constexpr std::array<char16_t, 200> MakeDigitPairs() {
+    std::array<char16_t, 200> t{};
+    for (int i = 0; i < 100; ++i) {
+        t[2 * i] = static_cast<char16_t>(u'0' + i / 10);
+        t[2 * i + 1] = static_cast<char16_t>(u'0' + i % 10);
+    }
+    return t;
+}
+constexpr std::array<char16_t, 200> kDigitPairs = MakeDigitPairs();
+
+// The eight decimal digits of v < 10^8, two at a time in two independent
+// halves.
+void PutEightDigits(char16_t* p, std::uint32_t v) {
+    const std::uint32_t hi = v / 10000, lo = v % 10000;
+    std::memcpy(p, &kDigitPairs[2 * (hi / 100)], 4);
+    std::memcpy(p + 2, &kDigitPairs[2 * (hi % 100)], 4);
+    std::memcpy(p + 4, &kDigitPairs[2 * (lo / 100)], 4);
+    std::memcpy(p + 6, &kDigitPairs[2 * (lo % 100)], 4);
+}
+
+// The number of trailing decimal zeros of 0 < v < 10^15.
+int TrailingZeros(std::uint64_t v) {
+    int n = 0;
+    if (v % 100000000 == 0) {
+        v /= 100000000;
+        n += 8;
+    }
+    if (v % 10000 == 0) {
+        v /= 10000;
+        n += 4;
+    }
+    if (v % 100 == 0) {
+        v /= 100;
+        n += 2;
+    }
+    if (v % 10 == 0) ++n;
+    return n;
+}
+
+// The 15 digits of 10^14 <= v < 10^15, trailing zeros dropped.
+void SetFifteenDigits(std::uint64_t v, int exponent, Decimal& d) {
+    char16_t sixteen[16];  // a leading 0, then the 15 digits
+    PutEightDigits(sixteen, static_cast<std::uint32_t>(v / 100000000));
+    PutEightDigits(sixteen + 8, static_cast<std::uint32_t>(v % 100000000));
+    std::memcpy(d.digits, sixteen + 1, 15 * sizeof(char16_t));
+    d.count = 15 - TrailingZeros(v);
+    d.exponent = exponent;
+}
+
+// --- Rounding from decimal digit strings ------------------------------------------
 
 // Reads the output of std::to_chars in scientific form ("d.ddde+XX") into
 // all of its significant digits (up to `keep`) and the exponent; returns the
@@ -43,20 +92,20 @@ int ReadScientific(const char* p, const char* end, char* digits, int keep, int& 
 // the digits as given, and drops trailing zeros.
 void RoundHalfUpTo15(const char* digits, int n, int exponent, Decimal& d) {
     const int k = n < 15 ? n : 15;
-    for (int i = 0; i < k; ++i) d.digits[i] = digits[i];
+    for (int i = 0; i < k; ++i) d.digits[i] = static_cast<char16_t>(digits[i]);
     d.count = k;
     d.exponent = exponent;
     if (n > 15 && digits[15] >= '5') {
         int i = k - 1;
-        while (i >= 0 && d.digits[i] == '9') d.digits[i--] = '0';
+        while (i >= 0 && d.digits[i] == u'9') d.digits[i--] = u'0';
         if (i >= 0) {
             ++d.digits[i];
         } else {  // 9...9 carries into a new leading 1
-            d.digits[0] = '1';
+            d.digits[0] = u'1';
             ++d.exponent;
         }
     }
-    while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+    while (d.count > 1 && d.digits[d.count - 1] == u'0') --d.count;
 }
 
 // Exact-enough digits for the rare cases: 41 correctly rounded significant
@@ -116,6 +165,8 @@ void RoundTo15ByShortestDigits(double a, Decimal& d) {
     RoundHalfUpTo15(digits, n, exponent, d);
 }
 
+// --- Rounding in integer arithmetic ----------------------------------------------
+
 constexpr std::uint64_t kPow10[20] = {1ull,
                                       10ull,
                                       100ull,
@@ -147,7 +198,7 @@ bool RoundTo15ByIntegers(double a, Decimal& d) {
     std::memcpy(&bits, &a, sizeof bits);
     const int field = static_cast<int>(bits >> 52);
     const std::uint64_t m = (bits & ((1ull << 52) - 1)) | (1ull << 52);
-    const int shift = 1075 - field;            // a = m * 2^-shift
+    const int shift = 1075 - field;  // a = m * 2^-shift
     // floor(log10 a), from the binary exponent and one comparison; the loop
     // below corrects it should the comparison's rounding have misled it.
     static constexpr double kTenPowers[] = {1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4, 1e5,
@@ -167,16 +218,14 @@ bool RoundTo15ByIntegers(double a, Decimal& d) {
             ++X;
             continue;
         }
-        const unsigned __int128 rest = p & ((static_cast<unsigned __int128>(1) << shift) - 1);
-        std::uint64_t digits = q + (rest >= (static_cast<unsigned __int128>(1) << (shift - 1)) ? 1 : 0);
+        const unsigned __int128 one = 1;
+        const unsigned __int128 rest = p & ((one << shift) - 1);
+        std::uint64_t digits = q + (rest >= (one << (shift - 1)) ? 1 : 0);
         if (digits == kPow10[15]) {  // 9...9 carried into a new leading 1
             digits = kPow10[14];
             ++X;
         }
-        std::to_chars(d.digits, d.digits + 15, digits);
-        d.count = 15;
-        while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
-        d.exponent = X;
+        SetFifteenDigits(digits, X, d);
         return true;
     }
     return false;
@@ -186,40 +235,72 @@ void RoundTo15(double a, Decimal& d) {
     if (!RoundTo15ByIntegers(a, d)) RoundTo15ByShortestDigits(a, d);
 }
 
-// Fixed notation for exponents -4 to 14, scientific otherwise.
-char* FormatDecimal(const Decimal& d, bool negative, char* p) {
-    if (negative) *p++ = '-';
-    const int X = d.exponent;
+// --- Formatting -------------------------------------------------------------------
+
+// Copies n <= 16 digits with one fixed-length move: the buffer written to
+// has room for 16 units past p.
+char16_t* PutDigits(char16_t* p, const char16_t* digits, int n) {
+    std::memcpy(p, digits, 16 * sizeof(char16_t));
+    return p + n;
+}
+
+char16_t* PutZeros(char16_t* p, int n) {
+    for (int i = 0; i < n; ++i) p[i] = u'0';
+    return p + n;
+}
+
+// Fixed notation for exponents -4 to 14, scientific otherwise. Writes at
+// most 24 units, and uses 16 more as scratch.
+char16_t* FormatDecimal(const Decimal& d, bool negative, char16_t* p) {
+    if (negative) *p++ = u'-';
+    const int X = d.exponent, k = d.count;
     if (X >= 0 && X <= 14) {
-        for (int i = 0; i <= X; ++i) *p++ = i < d.count ? d.digits[i] : '0';
-        if (d.count > X + 1) {
-            *p++ = '.';
-            for (int i = X + 1; i < d.count; ++i) *p++ = d.digits[i];
+        if (k <= X + 1) {
+            p = PutZeros(PutDigits(p, d.digits, k), X + 1 - k);
+        } else {
+            p = PutDigits(p, d.digits, X + 1);
+            *p++ = u'.';
+            p = PutDigits(p, d.digits + X + 1, k - X - 1);
         }
     } else if (X < 0 && X >= -4) {
-        *p++ = '0';
-        *p++ = '.';
-        for (int i = 0; i < -X - 1; ++i) *p++ = '0';
-        for (int i = 0; i < d.count; ++i) *p++ = d.digits[i];
+        *p++ = u'0';
+        *p++ = u'.';
+        p = PutDigits(PutZeros(p, -X - 1), d.digits, k);
     } else {
         *p++ = d.digits[0];
-        if (d.count > 1) {
-            *p++ = '.';
-            for (int i = 1; i < d.count; ++i) *p++ = d.digits[i];
+        if (k > 1) {
+            *p++ = u'.';
+            p = PutDigits(p, d.digits + 1, k - 1);
         }
-        *p++ = 'E';
-        if (X < 0) *p++ = '-';
-        p = std::to_chars(p, p + 8, X < 0 ? -X : X).ptr;
+        *p++ = u'E';
+        if (X < 0) *p++ = u'-';
+        char e[8];
+        const char* end = std::to_chars(e, e + sizeof e, X < 0 ? -X : X).ptr;
+        for (const char* c = e; c != end; ++c) *p++ = static_cast<char16_t>(*c);
     }
     return p;
 }
 
+// Writes the decimal digits of v.
+template <class Unsigned>
+char16_t* PutInteger(char16_t* p, Unsigned v) {
+    char buf[24];
+    const char* end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+    for (const char* c = buf; c != end; ++c) *p++ = static_cast<char16_t>(*c);
+    return p;
+}
+
+// Integers below 10^15 have at most 15 digits: they are written as they are.
+bool IsSmallInteger(double a) { return a < 1e15 && a == static_cast<double>(static_cast<std::uint64_t>(a)); }
+
 }  // namespace
 
 void AppendIntText(std::u16string& out, int v) {
-    char buf[16];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    AppendAscii(out, buf, r.ptr);
+    char16_t buf[16];
+    char16_t* p = buf;
+    if (v < 0) *p++ = u'-';
+    p = PutInteger(p, v < 0 ? 0u - static_cast<unsigned>(v) : static_cast<unsigned>(v));
+    out.append(buf, static_cast<std::size_t>(p - buf));
 }
 
 std::u16string IntToText(int v) {
@@ -229,22 +310,25 @@ std::u16string IntToText(int v) {
 }
 
 void AppendRealText(std::u16string& out, double x) {
-    char buf[40];
-    const char* end = buf;
+    char16_t buf[48];
+    char16_t* p = buf;
+    const double a = std::fabs(x);
     if (std::isnan(x)) {
-        end = std::char_traits<char>::copy(buf, "NAN", 3) + 3;
+        p = std::char_traits<char16_t>::copy(p, u"NAN", 3) + 3;
     } else if (std::isinf(x)) {
-        end = x < 0 ? std::char_traits<char>::copy(buf, "-INF", 4) + 4
-                    : std::char_traits<char>::copy(buf, "INF", 3) + 3;
+        p = x < 0 ? std::char_traits<char16_t>::copy(p, u"-INF", 4) + 4
+                  : std::char_traits<char16_t>::copy(p, u"INF", 3) + 3;
     } else if (x == 0) {
-        buf[0] = '0';
-        end = buf + 1;
+        *p++ = u'0';
+    } else if (IsSmallInteger(a)) {
+        if (x < 0) *p++ = u'-';
+        p = PutInteger(p, static_cast<std::uint64_t>(a));
     } else {
         Decimal d;
-        RoundTo15(std::fabs(x), d);
-        end = FormatDecimal(d, x < 0, buf);
+        RoundTo15(a, d);
+        p = FormatDecimal(d, x < 0, p);
     }
-    AppendAscii(out, buf, end);
+    out.append(buf, static_cast<std::size_t>(p - buf));
 }
 
 std::u16string RealToText(double x) {
