@@ -1,9 +1,8 @@
 // Reading integers and reals from text: TextToInt, TextToReal and their
 // in-place forms. Any text outside the accepted form reads as 0.
-#include <cfloat>
-#include <cstdlib>
 #include "util/MyFunc.h"
 
+#include <cfloat>
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -190,13 +189,23 @@ bool ReadShortDecimal(std::u16string_view s, const RealShape& r, double& value) 
 }
 
 // The largest double, 1.7976931348623157E308, is written with 15 digits as
-// 1.79769313486232E308, which lies just beyond it. Texts up to that value read
-// as the largest double, so that every finite double that RealToText writes
-// reads back; anything larger is out of range.
-bool NearLargestDouble(char* buf, std::size_t n) {
-    buf[n] = '\0';
-    const long double v = std::strtold(buf, nullptr);
-    return v > 0 && v <= 1.79769313486232E308L;
+// 1.79769313486232E308, which lies just beyond it. Texts up to that value
+// read as the largest double, so that every finite double that RealToText
+// writes reads back; anything larger is out of range. Decided on the digits
+// themselves: the decimal exponent of the first significant digit, then the
+// significant digits (trailing zeros dropped) compared as strings.
+bool AtMostLargestAsWritten(std::u16string_view s, const RealShape& r) {
+    std::u16string digits(s.substr(r.intBegin, r.intEnd - r.intBegin));
+    digits.append(s.substr(r.fracBegin, r.fracEnd - r.fracBegin));
+    const std::size_t first = digits.find_first_not_of(u'0');
+    if (first == std::u16string::npos) return false;
+    const std::size_t last = digits.find_last_not_of(u'0');
+    long long exponent = 0;
+    for (std::size_t k = r.expBegin; k < r.expEnd && exponent < 1000000000; ++k)
+        exponent = exponent * 10 + (s[k] - u'0');
+    if (r.exponentNegative) exponent = -exponent;
+    exponent += static_cast<long long>(r.intEnd - r.intBegin) - 1 - static_cast<long long>(first);
+    return exponent == 308 && digits.substr(first, last + 1 - first) <= u"179769313486232";
 }
 
 // Any other number through the standard conversion, on an ASCII copy.
@@ -212,7 +221,7 @@ double ReadLongDecimal(std::u16string_view s, const RealShape& r) {
     double value = 0.0;
     const auto res = std::from_chars(buf, buf + n, value, std::chars_format::general);
     if (res.ptr != buf + n) return 0.0;
-    if (res.ec == std::errc::result_out_of_range) return NearLargestDouble(buf, n) ? DBL_MAX : 0.0;
+    if (res.ec == std::errc::result_out_of_range) return AtMostLargestAsWritten(s, r) ? DBL_MAX : 0.0;
     if (res.ec != std::errc()) return 0.0;
     return value;
 }

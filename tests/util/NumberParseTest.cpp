@@ -5,8 +5,6 @@
 
 #include <cmath>
 #include <limits>
-
-#include <cmath>
 #include <string>
 
 namespace {
@@ -113,6 +111,13 @@ TEST(TextToReal, TheLargestDoubleAsWrittenReadsBack) {
     EXPECT_EQ(TextToReal(u"-1.79769313486232E308"), -big);
     EXPECT_EQ(TextToReal(RealToText(std::nextafter(big, 0.0))), big);
     EXPECT_EQ(TextToReal(u"1.79769313486233E308"), 0.0);
+    EXPECT_EQ(TextToReal(u"179769313486232" + std::u16string(294, u'0')), big);
+    EXPECT_EQ(TextToReal(u"0.00179769313486232E311"), big);
+    EXPECT_EQ(TextToReal(u"1.797693134862320000001E308"), 0.0);
+    EXPECT_EQ(TextToReal(u"1.8E308"), 0.0);
+    EXPECT_EQ(TextToReal(u"1E309"), 0.0);
+    EXPECT_EQ(TextToReal(u"1.79769313486232E-308"), 1.79769313486232E-308);
+    EXPECT_EQ(TextToReal(u"1.79769313486232E-400"), 0.0);  // underflow stays 0
 }
 
 TEST(TextToReal, LongDigitStringsAreCorrectlyRounded) {
