@@ -154,40 +154,6 @@ std::size_t WriteAsciiNumber(std::u16string_view s, const RealShape& r, char* bu
     return n;
 }
 
-// The common short number in one exactly rounded operation: at most 19
-// significant digits forming w <= 2^53, and a decimal exponent q with
-// |q| <= 22, so that w and 10^|q| are exact doubles and w * 10^q (or
-// w / 10^-q) is rounded once, correctly.
-bool ReadShortDecimal(std::u16string_view s, const RealShape& r, double& value) {
-    static constexpr double kPow10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    std::uint64_t w = 0;
-    int significant = 0;
-    auto take = [&](std::size_t b, std::size_t e) {
-        for (std::size_t k = b; k < e; ++k) {
-            if (significant == 0 && s[k] == u'0') continue;
-            if (++significant > 19) return false;
-            w = w * 10u + static_cast<std::uint64_t>(s[k] - u'0');
-        }
-        return true;
-    };
-    if (!take(r.intBegin, r.intEnd) || !take(r.fracBegin, r.fracEnd)) return false;
-    if (w == 0) {
-        value = 0.0;
-        return true;
-    }
-    if (w > (1ull << 53) || r.expEnd - r.expBegin > 4) return false;
-    int q = 0;
-    for (std::size_t k = r.expBegin; k < r.expEnd; ++k) q = q * 10 + (s[k] - u'0');
-    if (r.exponentNegative) q = -q;
-    q -= static_cast<int>(r.fracEnd - r.fracBegin);
-    if (q < -22 || q > 22) return false;
-    const double dw = static_cast<double>(w);
-    value = q >= 0 ? dw * kPow10[q] : dw / kPow10[-q];
-    return true;
-}
-
 // The largest double, 1.7976931348623157E308, is written with 15 digits as
 // 1.79769313486232E308, which lies just beyond it. Texts up to that value
 // read as the largest double, so that every finite double that RealToText
@@ -226,6 +192,61 @@ double ReadLongDecimal(std::u16string_view s, const RealShape& r) {
     return value;
 }
 
+// One pass over the text for the common short number: checks the form and
+// gathers the significant digits w and the decimal exponent q at once. The
+// value then takes one exactly rounded operation when w has at most 19
+// digits and w <= 2^53 and |q| <= 22, as w and 10^|q| are exact doubles.
+enum class QuickRead { NotANumber, Done, TooLong };
+
+QuickRead ReadRealQuickly(std::u16string_view s, double& value) {
+    static constexpr double kPow10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const std::size_t n = s.size();
+    std::size_t i = SkipBlanks(s, 0);
+    bool negative = false;
+    if (i < n && (s[i] == u'+' || s[i] == u'-')) {
+        negative = s[i] == u'-';
+        if (++i == n) return QuickRead::NotANumber;
+    }
+    std::uint64_t w = 0;
+    int significant = 0, q = 0;
+    bool anyDigit = false;
+    auto digits = [&](bool fraction) {
+        for (; i < n && IsDigit(s[i]); ++i) {
+            anyDigit = true;
+            if (fraction) --q;
+            if (significant == 0 && s[i] == u'0') continue;
+            if (++significant <= 19) w = w * 10u + static_cast<std::uint64_t>(s[i] - u'0');
+        }
+    };
+    digits(false);
+    if (i < n && s[i] == u'.') {
+        ++i;
+        digits(true);
+    }
+    if (i < n && (s[i] == u'e' || s[i] == u'E')) {
+        bool expNegative = false;
+        if (++i < n && (s[i] == u'+' || s[i] == u'-')) expNegative = s[i++] == u'-';
+        const std::size_t expBegin = i;
+        int e = 0;
+        for (; i < n && IsDigit(s[i]); ++i)
+            if (e < 100000) e = e * 10 + (s[i] - u'0');
+        if (i == expBegin) return QuickRead::NotANumber;
+        q += expNegative ? -e : e;
+    }
+    if (i != n) return QuickRead::NotANumber;
+    if (significant == 0) {  // ".", "e3", zeros
+        value = negative && anyDigit ? -0.0 : 0.0;
+        return QuickRead::Done;
+    }
+    if (significant > 19 || w > (1ull << 53) || q < -22 || q > 22) return QuickRead::TooLong;
+    const double dw = static_cast<double>(w);
+    value = q >= 0 ? dw * kPow10[q] : dw / kPow10[-q];
+    if (negative) value = -value;
+    return QuickRead::Done;
+}
+
 }  // namespace
 
 // The value is the correctly rounded double of the decimal text. A value too
@@ -234,11 +255,13 @@ double ReadLongDecimal(std::u16string_view s, const RealShape& r) {
 // round to zero anyway); values in the subnormal range keep their correctly
 // rounded subnormal double.
 double TextToRealView(std::u16string_view s) {
+    double value = 0.0;
+    const QuickRead quick = ReadRealQuickly(s, value);
+    if (quick == QuickRead::Done) return value;
+    if (quick == QuickRead::NotANumber) return 0.0;
     RealShape r;
     if (!MatchRealShape(s, r)) return 0.0;
-    if (r.intBegin == r.intEnd && r.fracBegin == r.fracEnd) return 0.0;  // "." or "e3"
-    double value = 0.0;
-    if (!ReadShortDecimal(s, r, value)) value = ReadLongDecimal(s, r);
+    value = ReadLongDecimal(s, r);
     return r.negative ? -value : value;
 }
 

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 
 namespace {
@@ -128,6 +130,28 @@ TEST(TextToReal, LongDigitStringsAreCorrectlyRounded) {
     EXPECT_EQ(TextToReal(tiny), 1e-301);
     std::u16string padded = std::u16string(500, u'0') + u"1.5";
     EXPECT_EQ(TextToReal(padded), 1.5);
+}
+
+// Random texts of every shape, short and long, against the standard
+// conversion of the same characters.
+TEST(TextToReal, AgreesWithTheStandardConversion) {
+    std::mt19937_64 rng(3);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    for (int i = 0; i < 200000; ++i) {
+        std::string t = pick(0, 1) ? "-" : "";
+        const int intDigits = pick(0, 1) ? pick(0, 5) : pick(0, 25);
+        for (int k = 0; k < intDigits; ++k) t += static_cast<char>('0' + pick(0, 9));
+        if (intDigits == 0 || pick(0, 1)) {
+            t += '.';
+            const int fracDigits = pick(intDigits == 0 ? 1 : 0, pick(0, 1) ? 6 : 25);
+            for (int k = 0; k < fracDigits; ++k) t += static_cast<char>('0' + pick(0, 9));
+        }
+        if (pick(0, 2) == 0) t.append(1, 'e').append(std::to_string(pick(-40, 40)));
+        double expected = 0.0;
+        std::from_chars(t.data(), t.data() + t.size(), expected);
+        const std::u16string text(t.begin(), t.end());
+        ASSERT_EQ(TextToReal(text), expected) << t;
+    }
 }
 
 TEST(TextToReal, NegativeZeroReadsAsZero) {
