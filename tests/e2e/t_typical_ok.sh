@@ -10,4 +10,5 @@ e2e_keys Return
 e2e_wait_exit
 expect_bytes "$APP/JWC_TEMP.TXT" "$E2E_TYPICAL_OUT"
 expect_bytes "$APP/CenterLine.dat" "$E2E_DEFAULT_DAT"
+expect_eq "files in the tool's folder" "$(ls "$APP" | tr '\n' ' ')" "CenterLine.dat CenterLine.exe JWC_TEMP.TXT "
 e2e_log "ok"

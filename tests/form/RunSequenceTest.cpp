@@ -61,6 +61,7 @@ TEST_F(RunSequenceTest, OkWritesTheCentreLinesAndTheSettings) {
     EXPECT_EQ(f->JG, nullptr);
     EXPECT_EQ(dir.Read(u"JWC_TEMP.TXT"), kTypicalOutput);
     EXPECT_EQ(dir.Read(u"CenterLine.dat"), kDefaultSettings);
+    EXPECT_EQ(dir.Listing(), (std::vector<std::string>{"CenterLine.dat", "JWC_TEMP.TXT"}));
     EXPECT_EQ(f->cirN, 0);
 }
 

@@ -112,8 +112,11 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         if (st.form && st.form->DefaultButton()) return MAKELRESULT(IDOK, DC_HASDEFID);
         return 0;
     case WM_WINDOWPOSCHANGED: {
+        // A minimised window sits far off the screen; it keeps the position
+        // it will be restored to.
         RECT r;
-        if (st.form && st.formWindow == hwnd && GetWindowRect(hwnd, &r)) st.form->SyncPosition(r.left, r.top);
+        if (st.form && st.formWindow == hwnd && !IsIconic(hwnd) && GetWindowRect(hwnd, &r))
+            st.form->SyncPosition(r.left, r.top);
         break;
     }
     default:
