@@ -2,6 +2,7 @@
 #include "util/Platform.h"
 #include "util/PlatformDetail.h"
 
+#include <algorithm>
 #include <windows.h>
 
 namespace platform {
@@ -63,6 +64,8 @@ bool FileExists(const std::u16string& path) {
 
 bool RemoveFile(const std::u16string& path) { return Usable(path) && DeleteFileW(Wide(path)) != 0; }
 
+// Reads straight into the buffer, sized by the file's size; reads on past
+// that size should the file have grown meanwhile.
 bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
     bytes.clear();
     if (!Usable(path)) return false;
@@ -70,17 +73,21 @@ bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
                          FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     LARGE_INTEGER size{};
     if (!h.ok() || !GetFileSizeEx(h.get(), &size)) return false;
-    bytes.reserve(static_cast<std::size_t>(size.QuadPart));
-    char chunk[1 << 16];
+    detail::SizeForFilling(bytes, static_cast<std::size_t>(size.QuadPart) + 1);  // one more byte shows the end
+    std::size_t got = 0;
     for (;;) {
-        DWORD got = 0;
-        if (!ReadFile(h.get(), chunk, sizeof chunk, &got, nullptr)) {
+        if (got == bytes.size()) bytes.resize(bytes.size() * 2 + 65536);
+        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - got, 1u << 30));
+        DWORD n = 0;
+        if (!ReadFile(h.get(), bytes.data() + got, want, &n, nullptr)) {
             bytes.clear();
             return false;
         }
-        if (got == 0) return true;
-        bytes.append(chunk, got);
+        if (n == 0) break;
+        got += n;
     }
+    bytes.resize(got);
+    return true;
 }
 
 bool WriteWholeFile(const std::u16string& path, std::string_view bytes) {
