@@ -132,8 +132,9 @@ protected:
         const std::uintmax_t size = fs::file_size(filler, ec);
         ASSERT_FALSE(ec);
         ASSERT_GT(size, keep) << "the file system is too small for this test";
+        if (keep == 0) return;
         fs::resize_file(filler, size - keep, ec);
-        ASSERT_FALSE(ec);
+        ASSERT_FALSE(ec) << ec.message();
     }
 
     fs::path File(const char* name) const { return dir_ / name; }
