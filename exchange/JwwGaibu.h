@@ -418,7 +418,12 @@ protected:
     // (the end of the text, or its CR, LF or NUL).
     static std::size_t TokenizeFileLine(std::u16string_view text, std::size_t pos,
                                         TTokenLine& tk);
+    // The end of the file line from pos on: the end of the text or its
+    // first CR, LF or NUL.
+    static std::size_t FindLineEnd(std::u16string_view text, std::size_t pos);
     void DispatchLine(const TTokenLine& tk);
+    // ReaderSizing.cpp: room in the entity arrays for what the text can add.
+    void ReserveForText(std::u16string_view text);
     void RdEntity(void (TJGdata::*read)(const TTokenLine&), const TTokenLine& tk);
     void RdEntityDone();
 

@@ -21,6 +21,7 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
         text = DecodeByMark(bytes, utf8Mark);
         MojiCode = utf8Mark;
     }
+    ReserveForText(text);
     ReadTempText(text);
     return true;
 }

@@ -187,6 +187,10 @@ std::size_t TJGdata::TokenizeFileLine(std::u16string_view text, std::size_t pos,
     return Tokenize<true>(text, pos, tk);
 }
 
+std::size_t TJGdata::FindLineEnd(std::u16string_view text, std::size_t pos) {
+    return LineEndFrom<true>(text, pos);
+}
+
 double TJGdata::TTokenLine::Real(int k) const { return TextToRealView((*this)[k]); }
 
 int TJGdata::TTokenLine::Int(int k) const { return TextToIntView((*this)[k]); }

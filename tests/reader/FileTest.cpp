@@ -202,6 +202,26 @@ TEST(TransferFile, FolderIsNoTransferFile) {
     EXPECT_EQ(r.EntN, 0);
 }
 
+// The arrays are sized for the file up front; their lengths still follow
+// the chunk rule, and kinds the first look misjudges still grow.
+TEST(TransferFile, ArrayLengthsFollowTheChunkRule) {
+    std::string bytes;
+    for (int k = 0; k < 1001; ++k) bytes += "ci 1 1 1\n";
+    for (int k = 0; k < 1500; ++k) bytes += "hs 1 2 3\n";  // lines under another keyword
+    Reader r;
+    ReadBytes(r, bytes);
+    EXPECT_EQ(r.EntCircN, 1001);
+    EXPECT_EQ(r.EntCirc.size(), 2000u);
+    EXPECT_EQ(r.EntArc.size(), 0u);
+    EXPECT_EQ(r.EntLineN, 1500);
+    EXPECT_EQ(r.EntLine.size(), 2000u);
+    EXPECT_EQ(r.EntNo.size(), 3000u);
+    ReadBytes(r, "ci 1 1 1\n");
+    EXPECT_EQ(r.EntCirc.size(), 2000u);
+    EXPECT_EQ(r.EntNo[2501].yn, 2);
+    EXPECT_EQ(r.EntNo[2501].no, 1001);
+}
+
 TEST(TransferFile, ReadingASecondFileAddsToTheStore) {
     Reader r;
     ReadBytes(r, "lc3\nci 1 1 1\n");
