@@ -46,6 +46,8 @@ public:
     virtual void BoundsChanged() {}
     virtual void Focus() {}
     virtual void Repaint() {}
+    // Reads back into the control what the user changed on screen.
+    virtual void Pull() {}
 };
 
 class Control {

@@ -85,6 +85,11 @@ void ComboBox::SyncEditText(const std::u16string& text) {
     itemIndex_ = -1;
 }
 
+void ComboBox::SyncState(int index, const std::u16string& text) {
+    SyncSelection(index);
+    if (style_ == ComboStyle::DropDown) SyncText(text);
+}
+
 // Text given to a choice-only list selects the entry of that text; to a list
 // with a free-text box it is the box's text.
 void ComboBox::OnTextSet() {

@@ -114,6 +114,8 @@ public:
 
     void SyncSelection(int index);
     void SyncEditText(const std::u16string& text);
+    // Both at once, as the screen shows them (the text counts for DropDown).
+    void SyncState(int index, const std::u16string& text);
 
 protected:
     void OnTextSet() override;

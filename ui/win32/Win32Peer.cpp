@@ -65,6 +65,23 @@ public:
         UpdateWindow(hwnd_);
     }
 
+    void Pull() override {
+        switch (c_.Kind()) {
+        case ControlKind::CheckBox:
+            static_cast<CheckBox&>(c_).SyncChecked(SendMessageW(hwnd_, BM_GETCHECK, 0, 0) == BST_CHECKED);
+            break;
+        case ControlKind::Edit:
+            c_.SyncText(WindowText(hwnd_));
+            break;
+        case ControlKind::ComboBox:
+            static_cast<ComboBox&>(c_).SyncState(static_cast<int>(SendMessageW(hwnd_, CB_GETCURSEL, 0, 0)),
+                                                 WindowText(hwnd_));
+            break;
+        default:
+            break;
+        }
+    }
+
     void Shown() override {
         ShowWindow(hwnd_, SW_SHOW);
         SetForegroundWindow(hwnd_);

@@ -11,9 +11,16 @@ LRESULT Forward(bool dialog, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     return dialog ? DefDlgProcW(hwnd, msg, wp, lp) : DefWindowProcW(hwnd, msg, wp, lp);
 }
 
+void PullAll(Control& c) {
+    if (Peer* p = c.NativePeer()) p->Pull();
+    for (Control* child : c.Children()) PullAll(*child);
+}
+
 void HandleButtonCode(Control& c, HWND from, int code) {
     if (code != BN_CLICKED) return;
     if (c.Kind() == ControlKind::Button) {
+        // The handler reads the dialog: let it see what the screen shows.
+        if (Form* form = c.OwnerForm()) PullAll(*form);
         static_cast<Button&>(c).Click();
     } else if (c.Kind() == ControlKind::CheckBox && from) {
         static_cast<CheckBox&>(c).SyncChecked(SendMessageW(from, BM_GETCHECK, 0, 0) == BST_CHECKED);
