@@ -30,7 +30,9 @@ show_example() {
     else
       trap xvfb_stop EXIT
       xvfb_start "${CL_DISPLAY:-:59}" || exit 1
-      answer_dialog Return wine CenterLine.exe
+      say "no display of your own: the dialog runs in a virtual display and is answered with OK"
+      CL_SCREENSHOT="$out/dialog.png" answer_dialog Return wine CenterLine.exe &&
+        { [ -f "$out/dialog.png" ] && echo "screenshot of the dialog: $out/dialog.png"; echo "pressed OK (Enter)"; }
     fi ) || { echo "CenterLine.exe did not run to its end" >&2; return 1; }
 
   "$preview" --before "$CL_ROOT/examples/example.JWC_TEMP.TXT" --after "$out/JWC_TEMP.TXT" \
