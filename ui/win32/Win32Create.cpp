@@ -24,14 +24,14 @@ int ControlId(const Control& c) {
     return nextId++;
 }
 
-struct WindowSpec {
+struct WindowKind {
     const wchar_t* className = L"STATIC";
     DWORD style = kChild;
     DWORD exStyle = 0;
 };
 
-WindowSpec SpecOf(const Control& c) {
-    WindowSpec s;
+WindowKind KindOf(const Control& c) {
+    WindowKind s;
     const DWORD tab = c.TabStop() ? kFocusable : 0;
     switch (c.Kind()) {
     case ControlKind::Panel:
@@ -99,14 +99,41 @@ void SwitchImeOff(HWND hwnd) { ImmAssociateContext(hwnd, nullptr); }
 
 void CreateChildren(Control& container, HWND nativeParent);
 
+void SetUpEdit(Edit& e, HWND hwnd) {
+    if (e.MaxLength() > 0) SendMessageW(hwnd, EM_LIMITTEXT, static_cast<WPARAM>(e.MaxLength()), 0);
+    if (e.ImeDisabled()) SwitchImeOff(hwnd);
+}
+
+void SetUpComboBox(ComboBox& cb, HWND hwnd, int closedHeight) {
+    // The closed box is as high as the layout says.
+    SendMessageW(hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), closedHeight - 6);
+    SendMessageW(hwnd, CB_SETMINVISIBLE, kComboVisibleItems, 0);
+    // The edit part of a list with free text belongs to the list as well.
+    HWND edit = nullptr;
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    if (GetComboBoxInfo(hwnd, &info) && info.hwndItem && info.hwndItem != hwnd) {
+        edit = info.hwndItem;
+        NativeState::Get().controls[edit] = &cb;
+    }
+    if (cb.ImeDisabled()) {
+        SwitchImeOff(hwnd);
+        if (edit) SwitchImeOff(edit);
+    }
+}
+
+void SetUpMemo(Memo& m, HWND hwnd) {
+    if (!m.WantReturns()) SetWindowSubclass(hwnd, MemoKeys, 1, 0);
+}
+
 void CreateControl(Control& c, HWND nativeParent) {
     NativeState& st = NativeState::Get();
-    const WindowSpec spec = SpecOf(c);
-    RECT r = NativeRect(c);
+    const WindowKind kind = KindOf(c);
+    const RECT r = NativeRect(c);
     int height = r.bottom - r.top;
-    if (c.Kind() == ControlKind::ComboBox) height += kComboVisibleItems * 16;
+    if (c.Kind() == ControlKind::ComboBox) height += kComboVisibleItems * 16;  // room for the list
     const std::u16string text = c.Kind() == ControlKind::ComboBox ? std::u16string() : c.Text();
-    HWND hwnd = CreateWindowExW(spec.exStyle, spec.className, Wide(text), spec.style, r.left, r.top,
+    HWND hwnd = CreateWindowExW(kind.exStyle, kind.className, Wide(text), kind.style, r.left, r.top,
                                 r.right - r.left, height, nativeParent,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(c))),
                                 GetModuleHandleW(nullptr), nullptr);
@@ -114,45 +141,18 @@ void CreateControl(Control& c, HWND nativeParent) {
     st.controls[hwnd] = &c;
     st.windows[&c] = hwnd;
     SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(st.font), FALSE);
-
-    HWND extra = nullptr;
     switch (c.Kind()) {
-    case ControlKind::Edit: {
-        auto& e = static_cast<Edit&>(c);
-        if (e.MaxLength() > 0) SendMessageW(hwnd, EM_LIMITTEXT, static_cast<WPARAM>(e.MaxLength()), 0);
-        if (e.ImeDisabled()) SwitchImeOff(hwnd);
-        break;
-    }
-    case ControlKind::ComboBox: {
-        auto& cb = static_cast<ComboBox&>(c);
-        // The closed box is as high as the layout says.
-        SendMessageW(hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), (r.bottom - r.top) - 6);
-        SendMessageW(hwnd, CB_SETMINVISIBLE, kComboVisibleItems, 0);
-        COMBOBOXINFO info{};
-        info.cbSize = sizeof info;
-        if (GetComboBoxInfo(hwnd, &info) && info.hwndItem && info.hwndItem != hwnd) {
-            extra = info.hwndItem;
-            st.controls[extra] = &c;
-        }
-        if (cb.ImeDisabled()) {
-            SwitchImeOff(hwnd);
-            if (extra) SwitchImeOff(extra);
-        }
-        break;
-    }
-    case ControlKind::Memo:
-        if (!static_cast<Memo&>(c).WantReturns()) SetWindowSubclass(hwnd, MemoKeys, 1, 0);
-        break;
-    default:
-        break;
+    case ControlKind::Edit: SetUpEdit(static_cast<Edit&>(c), hwnd); break;
+    case ControlKind::ComboBox: SetUpComboBox(static_cast<ComboBox&>(c), hwnd, r.bottom - r.top); break;
+    case ControlKind::Memo: SetUpMemo(static_cast<Memo&>(c), hwnd); break;
+    default: break;
     }
     c.AttachPeer(MakePeer(c, hwnd));
     // The peer pushes the state the control already holds.
-    if (Peer* p = c.NativePeer()) {
-        p->TextChanged();
-        p->CheckedChanged();
-        p->ItemsChanged();
-    }
+    Peer* p = c.NativePeer();
+    p->TextChanged();
+    p->CheckedChanged();
+    p->ItemsChanged();
     if (c.Kind() == ControlKind::Panel) CreateChildren(c, hwnd);
     if (c.Kind() == ControlKind::GroupBox) CreateChildren(c, nativeParent);
 }
