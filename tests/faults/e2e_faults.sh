@@ -47,12 +47,16 @@ new_app() {  # new_app CASE [TMPFS-SIZE] [DRAWING]
     cp "$WORK/inputs/previous.dat" "$app/CenterLine.dat"
 }
 
-# Runs the program and checks what must hold whatever the fault.
-run_and_check_common() {  # run_and_check_common CASE KEY DISPLAY [EXTRA-FILE]
-  faults_run_tool "$1" "$1/app" "$2" 60 "$3"
-  check "ends by itself with status 0, no crash ($2)" faults_ended_normally "$1"
-  check "no stray file beside the program" \
-    faults_only_files "$1/app" CenterLine.exe JWC_TEMP.TXT CenterLine.dat ${4:-}
+# Runs the program and checks what must hold whatever the fault: it ends
+# normally, and its folder holds the given files and nothing else (by
+# default the program, the transfer file and the settings file).
+run_and_check_common() {  # run_and_check_common CASE KEY DISPLAY [FILE...]
+  local case=$1 key=$2 display=$3
+  shift 3
+  [ $# -eq 0 ] && set -- CenterLine.exe JWC_TEMP.TXT CenterLine.dat
+  faults_run_tool "$case" "$case/app" "$key" 60 "$display"
+  check "ends by itself with status 0, no crash ($key)" faults_ended_normally "$case"
+  check "no stray file beside the program" faults_only_files "$case/app" "$@"
 }
 
 check_cancel() {  # check_cancel CASE DRAWING
@@ -119,23 +123,37 @@ case_readonly_settings() {
   fi
 }
 
-# Another program holds FILE open without sharing while the tool runs.
-run_with_file_held() {  # run_with_file_held CASE KEY DISPLAY FILE
-  local holder ready=$1/held.ready stop=$1/held.stop i
-  faults_clone_prefix "$1/wp" || return 1
-  WINEPREFIX=$1/wp DISPLAY= wine "$FAULTS_BIN/hold_open.exe" "$(faults_winpath "$4")" \
+# Another program holds FILE open without sharing while the tool runs: a
+# hook of faults_run_tool, so that it shares the tool's prefix and display.
+held_file= held_marks=
+hold_hook() {  # hold_hook start|stop
+  local ready=$held_marks.ready stop=$held_marks.stop i
+  if [ "$1" = stop ]; then
+    touch "$stop"
+    wait "$holder_pid" 2>/dev/null
+    return 0
+  fi
+  rm -f "$ready" "$stop"
+  wine "$FAULTS_BIN/hold_open.exe" "$(faults_winpath "$held_file")" \
     "$(faults_winpath "$ready")" "$(faults_winpath "$stop")" </dev/null >/dev/null 2>&1 &
-  holder=$!
-  for i in $(seq 300); do [ -e "$ready" ] && break; kill -0 "$holder" 2>/dev/null || break; sleep 0.1; done
-  if [ ! -e "$ready" ]; then fail "the holder did not take $4"; kill "$holder" 2>/dev/null; return 1; fi
-  run_and_check_common "$1" "$2" "$3"
-  touch "$stop"
-  wait "$holder"
+  holder_pid=$!
+  for i in $(seq 300); do
+    [ -e "$ready" ] && return 0
+    kill -0 "$holder_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "  the holder did not take $held_file" >&2
+  kill "$holder_pid" 2>/dev/null
+  return 1
+}
+
+run_with_file_held() {  # run_with_file_held CASE KEY DISPLAY FILE
+  held_file=$4 held_marks=$1/held FAULTS_HOOK=hold_hook run_and_check_common "$1" "$2" "$3"
 }
 
 case_locked_transfer() {
   new_app "$1" || return 1
-  run_with_file_held "$1" "$2" "$3" "$1/app/JWC_TEMP.TXT" || return 1
+  run_with_file_held "$1" "$2" "$3" "$1/app/JWC_TEMP.TXT"
   if [ "$2" = Return ]; then
     check "OK: JWC_TEMP.TXT stays as the host wrote it" faults_same_bytes "$EXAMPLE" "$1/app/JWC_TEMP.TXT"
     check "OK: CenterLine.dat rewritten in full" faults_settings_complete "$1/app/CenterLine.dat" "$DEFAULT_CHOICES"
@@ -146,7 +164,7 @@ case_locked_transfer() {
 
 case_locked_settings() {
   new_app "$1" || return 1
-  run_with_file_held "$1" "$2" "$3" "$1/app/CenterLine.dat" || return 1
+  run_with_file_held "$1" "$2" "$3" "$1/app/CenterLine.dat"
   if [ "$2" = Return ]; then
     check "OK: JWC_TEMP.TXT holds the expected commands" faults_same_bytes "$EXPECTED" "$1/app/JWC_TEMP.TXT"
     check "OK: CenterLine.dat keeps the previous settings" \
@@ -161,11 +179,12 @@ case_full_transfer() {
   needs_mount "full disk while writing JWC_TEMP.TXT" || return 0
   local drawing=$WORK/inputs/circles.txt
   new_app "$1" 8m "$drawing" && faults_fill "$1/app" 8192 || { fail "full disk: setup"; return 1; }
-  run_and_check_common "$1" "$2" "$3" filler
   if [ "$2" = Return ]; then
+    run_and_check_common "$1" "$2" "$3" CenterLine.exe CenterLine.dat filler
     check "OK: the JWC_TEMP.TXT that could not be written in full is deleted" faults_absent "$1/app/JWC_TEMP.TXT"
     check "OK: CenterLine.dat rewritten in full" faults_settings_complete "$1/app/CenterLine.dat" "$DEFAULT_CHOICES"
   else
+    run_and_check_common "$1" "$2" "$3" CenterLine.exe JWC_TEMP.TXT CenterLine.dat filler
     check_cancel "$1" "$drawing"
   fi
 }
@@ -175,7 +194,7 @@ case_full_transfer() {
 case_full_settings() {
   needs_mount "full disk while writing CenterLine.dat" || return 0
   new_app "$1" 8m && faults_fill "$1/app" 0 || { fail "full disk: setup"; return 1; }
-  run_and_check_common "$1" "$2" "$3" filler
+  run_and_check_common "$1" "$2" "$3" CenterLine.exe JWC_TEMP.TXT CenterLine.dat filler
   if [ "$2" = Return ]; then
     check "OK: JWC_TEMP.TXT holds the expected commands" faults_same_bytes "$EXPECTED" "$1/app/JWC_TEMP.TXT"
     check "OK: CenterLine.dat keeps the previous settings" \
@@ -187,6 +206,7 @@ case_full_settings() {
 
 CASES=(plain readonly_folder readonly_transfer readonly_settings locked_transfer locked_settings
   full_transfer full_settings)
+[ -n "${CL_FAULTS_CASES:-}" ] && read -r -a CASES <<<"$CL_FAULTS_CASES"  # a chosen few, for debugging
 
 # --- running ---------------------------------------------------------------------
 faults_undo_mounts

@@ -138,7 +138,7 @@ faults_xvfb_start() {  # faults_xvfb_start N
       faults_xvfb_pid=$!
       for i in $(seq 50); do
         kill -0 "$faults_xvfb_pid" 2>/dev/null || break
-        if [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$faults_xvfb_pid" ] &&
+        if [ "$(cat "/tmp/.X$n-lock" 2>/dev/null | tr -d ' \n')" = "$faults_xvfb_pid" ] &&
           DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
           export DISPLAY=":$n"
           return 0
@@ -162,7 +162,10 @@ faults_cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null; }
 # still idle 3 s later), and waits for the program to end by itself within
 # LIMIT seconds (it is killed otherwise). Writes CASE/report (status,
 # peak_kb, seconds from run_measured; presses; ended yes|timeout|noshow).
-# The program's stderr goes to CASE/wine.err.
+# The program's stderr goes to CASE/wine.err. When FAULTS_HOOK names a
+# function, it is called as "$FAULTS_HOOK start" in the run's prefix and
+# display just before the program starts (a failure there ends the run) and
+# as "$FAULTS_HOOK stop" once the program has ended.
 faults_run_tool() {  # faults_run_tool CASE APP KEY [LIMIT] [DISPLAY-NUMBER]
   local case=$1 app=$2 key=$3 limit=${4:-60} display=${5:-$FAULTS_DISPLAY_BASE}
   rm -f "$case/report" "$case/pid"
@@ -173,6 +176,12 @@ faults_run_tool() {  # faults_run_tool CASE APP KEY [LIMIT] [DISPLAY-NUMBER]
     export WINEPREFIX=$case/wp
     faults_xvfb_start "$display" || { echo "ended nodisplay" >"$case/report"; exit 1; }
     cd "$case" || exit 1
+    if [ -n "${FAULTS_HOOK:-}" ] && ! "$FAULTS_HOOK" start; then
+      echo "ended nohook" >"$case/report"
+      wineserver -k 2>/dev/null
+      kill "$faults_xvfb_pid" 2>/dev/null
+      exit 1
+    fi
     "$FAULTS_BIN/run_measured" "$case/measured" "$case/pid" wine "$app/CenterLine.exe" \
       </dev/null >"$case/wine.out" 2>"$case/wine.err" &
     local runner=$! start=$SECONDS pid= win= presses=0 ended=yes last=-10 t0 t1
@@ -197,6 +206,7 @@ faults_run_tool() {  # faults_run_tool CASE APP KEY [LIMIT] [DISPLAY-NUMBER]
     fi
     wait "$runner"
     [ "$presses" -eq 0 ] && [ "$ended" = yes ] && ended=noshow
+    [ -n "${FAULTS_HOOK:-}" ] && "$FAULTS_HOOK" stop
     wineserver -k 2>/dev/null
     wineserver -w 2>/dev/null
     kill "$faults_xvfb_pid" 2>/dev/null
