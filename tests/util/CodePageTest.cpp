@@ -92,6 +92,15 @@ TEST_F(CodePage, Utf8CodePageIsLenientWhenDecoding) {
     EXPECT_EQ(platform::EncodeAnsi(u"\u5186"), "\xE5\x86\x86");
 }
 
+TEST_F(CodePage, OtherCodePagesUseTheSystemConversion) {
+    Use(936);  // simplified Chinese
+    EXPECT_EQ(platform::EncodeAnsi(u"\u4E2D\u6587 ab"), "\xD6\xD0\xCE\xC4 ab");
+    EXPECT_EQ(platform::DecodeAnsi("\xD6\xD0\xCE\xC4 ab"), u"\u4E2D\u6587 ab");
+    const std::u16string cut = platform::DecodeAnsi("ab\xD6");
+    ASSERT_GE(cut.size(), 3u);
+    EXPECT_EQ(cut.substr(0, 2), u"ab");
+}
+
 TEST_F(CodePage, LongTextConvertsWhole) {
     Use(932);
     std::u16string text;
