@@ -21,15 +21,16 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
         text = DecodeByMark(bytes, utf8Mark);
         MojiCode = utf8Mark;
     }
-    ReserveForText(text);
     ReadTempText(text);
     return true;
 }
 
 // Lines end at CR, at LF or at CR LF; the first NUL ends the text. A line
 // break at the very end makes no further line. The lines are tokenized in
-// place, in one pass over the text.
+// place, in one pass over the text, after a first look that sizes the
+// entity arrays.
 void TJGdata::ReadTempText(std::u16string_view text) {
+    ReserveForText(text);
     const std::size_t len = text.size();
     std::size_t pos = 0;
     while (pos < len) {
