@@ -376,6 +376,9 @@ public:
                   double asa, double ada, double ari);
 
 protected:
+    // Flags and working values as after S_Init (DataInit starts from them too).
+    void ResetWorkingAttributes();
+
     // Appends one entity of kind `kind` to array `a` with count `n` by the
     // store's one append rule (order entry, count, chunked growth, working
     // attributes) and returns the new element.

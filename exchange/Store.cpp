@@ -19,10 +19,12 @@ TJGdata::TJGdata() { DataInit(); }
 
 TJGdata::~TJGdata() { DataFree(); }
 
-void TJGdata::DataInit() {
+// The must-write flags and the working values that output starts from; the
+// one-shot values (indexed point, attribute bits) and the polyline and
+// dimension state are not part of it.
+void TJGdata::ResetWorkingAttributes() {
     w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = true;
     w_FlgMjs = w_FlgMbs = w_FlgFont = w_FlgPCol = w_FlgSCol = true;
-    w_IPNo = 0;
     w_LGrp = 0;
     w_Lay = 0;
     w_Col = 1;
@@ -35,12 +37,17 @@ void TJGdata::DataInit() {
     w_MjsC = 1;
     w_Mbs = 0;
     w_Font = u"<ＭＳ ゴシック>";
+    w_PtCol = 1;
+    w_SlCol = 0;
+}
+
+void TJGdata::DataInit() {
+    ResetWorkingAttributes();
+    w_IPNo = 0;
     w_Attr = 0;
     w_CrvNo = 0;
     w_CrvFl = false;
     w_DimFl = false;
-    w_PtCol = 1;
-    w_SlCol = 0;
 
     MojiCode = false;
     Jikukaku = 0.0;
