@@ -186,15 +186,12 @@ TEST_F(FullDisk, SettingsWithoutAPreviousFileLeaveNone) {
 // Files that cannot be changed: a read-only mount, immutable files
 // ---------------------------------------------------------------------------
 
-struct Unchangeable {
-    const char* folder;
-};
-
-class UnchangeableFiles : public ::testing::TestWithParam<Unchangeable> {
+// The parameter names the prepared folder.
+class UnchangeableFiles : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        dir_ = FaultFolder(GetParam().folder);
-        if (dir_.empty()) GTEST_SKIP() << "no prepared folder '" << GetParam().folder << "' (run tools/faults)";
+        dir_ = FaultFolder(GetParam());
+        if (dir_.empty()) GTEST_SKIP() << "no prepared folder '" << GetParam() << "' (run tools/faults)";
         ASSERT_TRUE(Exists(File(kTransfer)) && Exists(File(kSettings))) << "folder not prepared: " << dir_;
         names_ = ::Names(dir_);
         transfer_ = ReadBytes(File(kTransfer));
@@ -220,9 +217,8 @@ TEST_P(UnchangeableFiles, SettingsFileKeepsItsContentAndNoScratchStays) {
     EXPECT_EQ(::Names(dir_), names_);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, UnchangeableFiles,
-                         ::testing::Values(Unchangeable{"readonly"}, Unchangeable{"fixed"}),
-                         [](const auto& info) { return std::string(info.param.folder); });
+INSTANTIATE_TEST_SUITE_P(Faults, UnchangeableFiles, ::testing::Values("readonly", "fixed"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST(ReadOnlyMount, NoFileIsCreated) {
     FAULT_FOLDER_OR_SKIP(dir, "readonly");

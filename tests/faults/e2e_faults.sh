@@ -204,8 +204,18 @@ case_full_settings() {
   fi
 }
 
+# Folders where the two files should be: neither may be touched.
+case_folders_in_the_way() {
+  app=$1/app
+  mkdir -p "$app/JWC_TEMP.TXT" "$app/CenterLine.dat" && cp "$FAULTS_EXE" "$app/CenterLine.exe" &&
+    echo keep >"$app/JWC_TEMP.TXT/inside" && echo keep >"$app/CenterLine.dat/inside" || return 1
+  run_and_check_common "$1" "$2" "$3"
+  check "both folders are left with what they hold" \
+    test -f "$app/JWC_TEMP.TXT/inside" -a -f "$app/CenterLine.dat/inside"
+}
+
 CASES=(plain readonly_folder readonly_transfer readonly_settings locked_transfer locked_settings
-  full_transfer full_settings)
+  full_transfer full_settings folders_in_the_way)
 [ -n "${CL_FAULTS_CASES:-}" ] && read -r -a CASES <<<"$CL_FAULTS_CASES"  # a chosen few, for debugging
 
 # --- running ---------------------------------------------------------------------
