@@ -3,13 +3,17 @@
 # with OK (and once with Cancel): a realistic drawing of about 150 MB
 # (bench/gen; several hundred MB with CL_LARGE=1), a single line of 64 MB,
 # a line of ten million tokens, millions of "pl", "msg", attribute and
-# indexed-point records, and numbers written as tokens of 16 MB
+# indexed-point records, numbers written as tokens of 16 MB, and 250 000
+# distinct centres packed just beyond the tolerance
 # (tests/faults/gen_hostile.py). Each run must end by itself with status 0
-# within a generous time, leave the exact expected output (the realistic
-# drawing: a well-formed, complete output), and stay within the memory
-# budget: peak resident size of the program's process at most
-# FACTOR x the file size + BASE (CL_FAULTS_MEM_FACTOR, default 10, and
-# CL_FAULTS_MEM_BASE_MB, default 96: Wine itself takes about 60 MB).
+# within a generous time (2 minutes + 1 s per MB), leave the exact expected
+# output (where it cannot be known exactly: a well-formed, complete one with
+# the right number of centre lines), and stay within the memory budget:
+#   peak resident size <= FACTOR x (input size + output size) + BASE
+# (CL_FAULTS_MEM_FACTOR, default 10; CL_FAULTS_MEM_BASE_MB, default 96, as
+# Wine itself takes about 60 MB). The output counts because the tool holds
+# all its output lines in memory until it writes them in one go; after
+# Cancel the output size is 0.
 #
 # Run by tools/faults, which has built the program and the helpers.
 set -u
@@ -38,24 +42,25 @@ new_app() {  # new_app CASE
 
 mb() { awk -v b="$1" 'BEGIN { printf "%.1f", b / 1048576 }'; }
 
-# Runs the program with KEY and checks that it ends normally and within the
-# memory budget for a file of SIZE bytes.
+# Runs the program with KEY on its input of SIZE bytes and checks that it
+# ends normally and within the memory budget.
 run_within_budget() {  # run_within_budget CASE KEY SIZE DISPLAY
-  local limit=$((120 + $3 / 1048576)) peak budget secs
+  local limit=$((120 + $3 / 1048576)) out=0 peak budget secs
   faults_run_tool "$1" "$1/app" "$2" "$limit" "$4"
   check "ends by itself with status 0 within ${limit} s, no crash ($2)" faults_ended_normally "$1"
+  [ "$2" = Return ] && [ -f "$1/app/JWC_TEMP.TXT" ] && out=$(stat -c %s "$1/app/JWC_TEMP.TXT")
   peak=$(faults_report "$1" peak_kb) secs=$(faults_report "$1" seconds)
-  budget=$(( ($3 / 1024) * FACTOR + BASE_MB * 1024 ))
-  echo "  file $(mb "$3") MB, peak resident $(mb $((peak * 1024))) MB" \
-    "($(awk -v p="$peak" -v s="$3" 'BEGIN { printf "%.2f", p * 1024 / s }') x the file), ${secs} s"
-  check "peak memory within ${FACTOR} x file + ${BASE_MB} MB ($(mb $((budget * 1024))) MB)" \
+  budget=$(( (($3 + out) / 1024) * FACTOR + BASE_MB * 1024 ))
+  echo "  input $(mb "$3") MB, output $(mb "$out") MB, peak resident $(mb $((peak * 1024))) MB" \
+    "($(awk -v p="$peak" -v s="$3" 'BEGIN { printf "%.2f", p * 1024 / s }') x the input), ${secs} s"
+  check "peak memory within ${FACTOR} x (input + output) + ${BASE_MB} MB = $(mb $((budget * 1024))) MB" \
     test "${peak:-999999999}" -le "$budget"
 }
 
 # The output of a realistic drawing is complete: CR LF after every line, the
 # attribute commands, then an even number of four-number line commands.
-well_formed_output() {  # well_formed_output FILE
-  python3 - "$1" <<'EOF'
+well_formed_output() {  # well_formed_output FILE [PAIRS]
+  python3 - "$1" "${2:-}" <<'EOF'
 import re, sys
 data = open(sys.argv[1], "rb").read()
 if not data.endswith(b"\r\n"):
@@ -75,6 +80,8 @@ if bad:
 n = len(lines) - k
 if n == 0 or n % 2:
     sys.exit("  %d line commands: not a whole number of pairs" % n)
+if sys.argv[2] and n // 2 != int(sys.argv[2]):
+    sys.exit("  %d centre-line pairs, expected %s" % (n // 2, sys.argv[2]))
 print("  %d attribute commands, %d centre-line pairs" % (k, n // 2))
 EOF
 }
@@ -105,8 +112,20 @@ case_hostile() {  # case_hostile CASE KEY DISPLAY KIND
     faults_same_bytes "$1/expected.txt" "$1/app/JWC_TEMP.TXT"
 }
 
+# Circles packed just beyond the tolerance: each its own centre.
+case_crowded() {  # case_crowded CASE KEY DISPLAY
+  new_app "$1" || return 1
+  local extra
+  extra=$(python3 "$FAULTS_SRC/gen_hostile.py" crowded "$SCALE" "$1/app/JWC_TEMP.TXT" "$1/expected.txt") ||
+    { fail "generating the crowded drawing"; return 1; }
+  run_within_budget "$1" "$2" "$(stat -c %s "$1/app/JWC_TEMP.TXT")" "$3"
+  check "OK: the known circles' lines come first" \
+    cmp -s -n "$(stat -c %s "$1/expected.txt")" "$1/expected.txt" "$1/app/JWC_TEMP.TXT"
+  check "OK: one pair per circle, well-formed" well_formed_output "$1/app/JWC_TEMP.TXT" $((extra + 200))
+}
+
 RUNS=("realistic Return" "realistic Escape" "hostile Return longtext" "hostile Return tokens"
-  "hostile Return records" "hostile Return bigtoken")
+  "hostile Return records" "hostile Return bigtoken" "crowded Return")
 [ -n "${CL_FAULTS_LARGE_RUNS:-}" ] && mapfile -t RUNS <<<"$CL_FAULTS_LARGE_RUNS"  # for debugging
 
 # --- running ---------------------------------------------------------------------

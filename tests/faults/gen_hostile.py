@@ -18,6 +18,12 @@ larger with CL_LARGE=1) multiplies the hostile part:
             attribute changes and a million indexed points
   bigtoken  circles whose numbers are tokens of 16 MB per SCALE (leading
             zeros, trailing fractional zeros); the values are still exact
+  crowded   after the 200 circles, 250 000 per SCALE more on a grid of
+            pitch 1.01e-10, just above the tolerance under which two centres
+            are the same: all distinct, all within a few hundred nanometres.
+            Their lines are not known exactly here, so EXPECTED is only the
+            beginning of the output; it holds side * side more pairs
+            (side = 500 * sqrt(SCALE), printed on stdout)
 """
 import sys
 
@@ -106,8 +112,21 @@ def bigtoken(scale):
     return [digits, lambda f: None]
 
 
+CROWDED_PITCH = 1.01e-10
+
+
+def crowded(scale):
+    side = int(500 * scale ** 0.5)
+    print(side * side)
+    def grid(f):
+        for i in range(side):
+            f.write(b"".join(b"ci %r %r 1\r\n" % (i * CROWDED_PITCH, j * CROWDED_PITCH)
+                             for j in range(side)))
+    return [lambda f: None, grid]
+
+
 def main():
-    if len(sys.argv) != 5 or sys.argv[1] not in ("longtext", "tokens", "records", "bigtoken"):
+    if len(sys.argv) != 5 or sys.argv[1] not in ("longtext", "tokens", "records", "bigtoken", "crowded"):
         sys.exit(__doc__)
     kind, scale, path, expected = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
     with open(path, "wb") as f:
