@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -60,17 +61,59 @@ void WriteAttributes(TJGdata& jg, const TToolOptions& opt) {
     jg.S_Wid(opt.wid);
 }
 
-// One end of a centre line: the point at distance r from (cx, cy) in the
-// direction theta + phi.
+// The four directions of an entry's centre lines: theta + pi and theta along
+// the tilt, theta + pi/2 and theta - pi/2 across it, as cosine and sine in
+// long double.
+struct Directions {
+    long double cos[4];
+    long double sin[4];
+};
+
+constexpr long double kPhi[4] = {kPi, 0.0L, kPi / 2, -kPi / 2};
+
+// The line angle of an entry and its directions. Nearly every entry of a
+// drawing has the same tilt, so the last ones worked out are kept and reused
+// while the tilt and the axis angle (compared bit for bit) stay the same:
+// the results are exactly those of working them out again.
+class DirectionCache {
+public:
+    const Directions& For(double ka, double jikukaku) {
+        if (!valid_ || !SameBits(ka, ka_) || !SameBits(jikukaku, jikukaku_)) {
+            const double theta =
+                static_cast<double>((static_cast<long double>(ka) + jikukaku) / 180.0L * kPi);
+            for (int k = 0; k < 4; ++k) {
+                const long double a = static_cast<long double>(theta) + kPhi[k];
+                dir_.cos[k] = std::cos(a);
+                dir_.sin[k] = std::sin(a);
+            }
+            ka_ = ka;
+            jikukaku_ = jikukaku;
+            valid_ = true;
+        }
+        return dir_;
+    }
+
+private:
+    static bool SameBits(double a, double b) {
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    }
+
+    bool valid_ = false;
+    double ka_ = 0.0;
+    double jikukaku_ = 0.0;
+    Directions dir_{};
+};
+
+// One end of a centre line: the point at distance r from (cx, cy) in
+// direction k.
 struct EndPoint {
     double x;
     double y;
 };
 
-EndPoint At(const TCircField& e, long double r, double theta, long double phi) {
-    const long double a = static_cast<long double>(theta) + phi;
-    return EndPoint{static_cast<double>(e.cx + r * std::cos(a)),
-                    static_cast<double>(e.cy + r * std::sin(a))};
+EndPoint At(const TCircField& e, long double r, const Directions& d, int k) {
+    return EndPoint{static_cast<double>(e.cx + r * d.cos[k]),
+                    static_cast<double>(e.cy + r * d.sin[k])};
 }
 
 }  // namespace
@@ -113,17 +156,17 @@ void CollectSolid(double cx, double cy, double cr, double he, double ka,
 }
 
 void WriteCentreLines(TJGdata& jg, const TCircField& e, double hlen) {
-    const double theta =
-        static_cast<double>((static_cast<long double>(e.ka) + jg.Jikukaku) / 180.0L * kPi);
+    thread_local DirectionCache cache;
+    const Directions& d = cache.For(e.ka, jg.Jikukaku);
 
     const long double r1 = static_cast<long double>(e.cr) + hlen;
-    const EndPoint a1 = At(e, r1, theta, kPi);
-    const EndPoint a2 = At(e, r1, theta, 0.0L);
+    const EndPoint a1 = At(e, r1, d, 0);
+    const EndPoint a2 = At(e, r1, d, 1);
     jg.S_Line(a1.x, a1.y, a2.x, a2.y);
 
     const long double r2 = static_cast<long double>(e.cr) * e.ch + hlen;
-    const EndPoint b1 = At(e, r2, theta, kPi / 2);
-    const EndPoint b2 = At(e, r2, theta, -kPi / 2);
+    const EndPoint b1 = At(e, r2, d, 2);
+    const EndPoint b2 = At(e, r2, d, 3);
     jg.S_Line(b1.x, b1.y, b2.x, b2.y);
 }
 

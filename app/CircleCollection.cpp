@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "util/MyFunc.h"
+#include "util/Platform.h"
 
 namespace {
 
@@ -13,41 +14,70 @@ namespace {
 // double like the tolerance of SamePoint.
 constexpr long double kTolerance = 1e-10L;
 
-// Cells are 2^-32 wide (about 2.3e-10), so two coordinates within the
-// tolerance lie in the same or in neighbouring cells. Scaling by a power of
-// two is exact, and so is the floor of the result.
-constexpr double kCellsPerUnit = 4294967296.0;  // 2^32
+constexpr double kCellsPerUnit = 67108864.0;  // 1 / TCircCollection::kCellWidth
+static_assert(kCellsPerUnit * TCircCollection::kCellWidth == 1.0);
 
-// Cell numbers are kept below 2^62 in magnitude. Beyond that (coordinates of
-// 2^30 and more) doubles are 2^-22 or more apart, so two coordinates there
-// agree within the tolerance only when they are equal; such a coordinate is
-// keyed by its bit pattern, which equal values share.
-constexpr double kCellLimit = 4611686018427387904.0;  // 2^62
+// Half the side of the box that a query probes, in cell units: a little
+// more than the tolerance, so that rounding at the box's edges never leaves
+// out a centre that SamePoint accepts. Only the cells matter, so more is
+// harmless.
+constexpr double kReach = 1.5e-10 * kCellsPerUnit;
 
-// Adds d to a cell number with wrap-around, so that no neighbour of a
-// bit-pattern key overflows.
-std::int64_t Offset(std::int64_t k, int d) {
-    return static_cast<std::int64_t>(static_cast<std::uint64_t>(k) +
-                                     static_cast<std::uint64_t>(static_cast<std::int64_t>(d)));
-}
+// Coordinates of 2^30 and more in magnitude are keyed by their bit pattern:
+// doubles there are 2^-22 or more apart, so two of them are the same point
+// only when they are equal, and equal values share their pattern. Below it
+// cell numbers stay under 2^56 in magnitude.
+constexpr double kCellRegion = 1073741824.0;  // 2^30
+
+constexpr std::size_t kFirstSlots = 64;
 
 constexpr std::size_t kChunk = 100;
 
+std::uint32_t CellHash(std::int64_t kx, std::int64_t ky) {
+    std::uint64_t h = static_cast<std::uint64_t>(kx) * 0x9E3779B97F4A7C15ull ^
+                      static_cast<std::uint64_t>(ky);
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 29;
+    return static_cast<std::uint32_t>(h >> 32);
+}
+
+// floor(t) for |t| < 2^62, without a library call.
+std::int64_t FloorToInt(double t) {
+    const auto k = static_cast<std::int64_t>(t);  // toward zero
+    return static_cast<double>(k) > t ? k - 1 : k;
+}
+
+// The cells along one axis that the box around v touches: lo to hi (one
+// cell, or two at a border), or the one bit-pattern key of a large
+// coordinate; `own` is v's own cell. A centre w within the tolerance of v
+// has v - reach <= w <= v + reach, and scaling by a power of two, rounding
+// and the floor all keep that order, so w's cell lies in lo to hi.
+struct CellSpan {
+    std::int64_t lo, hi, own;
+};
+
+CellSpan SpanOf(double v) {
+    if (std::fabs(v) >= kCellRegion) {
+        const auto k = std::bit_cast<std::int64_t>(v);
+        return CellSpan{k, k, k};
+    }
+    const double t = v * kCellsPerUnit;
+    return CellSpan{FloorToInt(t - kReach), FloorToInt(t + kReach), FloorToInt(t)};
+}
+
 }  // namespace
+
+struct TCircCollection::Probe {
+    CellSpan x, y;
+    std::uint32_t own;  // hash of the centre's own cell
+    bool single;        // the box lies within that one cell
+};
 
 bool CircOutranks(const TCircField& f, const TCircField& e) {
     const long double dr = std::fabs(static_cast<long double>(f.cr) - e.cr);
     if (dr <= kTolerance) return f.ch > e.ch;
     return f.cr > e.cr;
-}
-
-std::size_t TCircCollection::CellKeyHash::operator()(const CellKey& k) const {
-    std::uint64_t h = static_cast<std::uint64_t>(k.x) * 0x9E3779B97F4A7C15ull;
-    h ^= static_cast<std::uint64_t>(k.y) + 0x632BE59BD9B4E019ull + (h << 6) + (h >> 2);
-    h ^= h >> 31;
-    h *= 0xBF58476D1CE4E5B9ull;
-    h ^= h >> 29;
-    return static_cast<std::size_t>(h);
 }
 
 // A centre with an infinite or NaN coordinate is never the same point as any
@@ -56,51 +86,65 @@ bool TCircCollection::Indexable(double cx, double cy) {
     return std::isfinite(cx) && std::isfinite(cy);
 }
 
-std::int64_t TCircCollection::CellCoord(double v) {
-    const double k = std::floor(v * kCellsPerUnit);
-    if (std::fabs(k) < kCellLimit) return static_cast<std::int64_t>(k);
-    return std::bit_cast<std::int64_t>(v);
-}
-
-TCircCollection::CellKey TCircCollection::CellOf(double cx, double cy) {
-    return CellKey{CellCoord(cx), CellCoord(cy)};
+TCircCollection::Probe TCircCollection::ProbeOf(double cx, double cy) {
+    Probe p{SpanOf(cx), SpanOf(cy), 0, false};
+    p.own = CellHash(p.x.own, p.y.own);
+    p.single = p.x.lo == p.x.hi && p.y.lo == p.y.hi;
+    return p;
 }
 
 int TCircCollection::FindCentre(double cx, double cy) const {
     if (!Indexable(cx, cy)) return -1;
-    const CellKey home = CellOf(cx, cy);
-    int best = -1;
-    for (int dx = -1; dx <= 1; ++dx) {
-        for (int dy = -1; dy <= 1; ++dy) {
-            const auto it = cells_.find(CellKey{Offset(home.x, dx), Offset(home.y, dy)});
-            if (it == cells_.end()) continue;
-            for (const int i : it->second) {
-                if (best >= 0 && i > best) continue;
-                const TCircField& e = cir[static_cast<std::size_t>(i)];
-                if (SamePoint(cx, cy, e.cx, e.cy)) best = i;
-            }
-        }
-    }
+    const std::size_t s = FindSlot(ProbeOf(cx, cy), cx, cy);
+    return s == kNone ? -1 : slots_[s].entry;
+}
+
+std::size_t TCircCollection::FindSlot(const Probe& p, double cx, double cy) const {
+    if (used_ == 0) return kNone;
+    if (p.single) return FindInCell(p.own, cx, cy, kNone);
+    std::size_t best = kNone;
+    for (std::int64_t kx = p.x.lo; kx <= p.x.hi; ++kx)
+        for (std::int64_t ky = p.y.lo; ky <= p.y.hi; ++ky)
+            best = FindInCell(CellHash(kx, ky), cx, cy, best);
     return best;
+}
+
+std::size_t TCircCollection::FindInCell(std::uint32_t h, double cx, double cy,
+                                        std::size_t best) const {
+    const Slot* slots = slots_.data();
+    for (std::size_t s = h & mask_;; s = (s + 1) & mask_) {
+        const Slot& slot = slots[s];
+        if (slot.entry == kEmpty) return best;
+        if (slot.hash != h || (best != kNone && slot.entry > slots[best].entry)) continue;
+        const TCircField& e = cir[static_cast<std::size_t>(slot.entry)];
+        if (SamePoint(cx, cy, e.cx, e.cy)) best = s;
+    }
 }
 
 void TCircCollection::Add(double cx, double cy, double cr, double ch, double ka) {
     const TCircField f{cx, cy, cr, ch, ka};
-    const int i = FindCentre(cx, cy);
-    if (i < 0) {
-        Append(f);
-    } else if (CircOutranks(f, cir[static_cast<std::size_t>(i)])) {
-        Replace(i, f);
+    if (!Indexable(cx, cy)) {
+        Append(f, false, 0);
+        return;
+    }
+    const Probe p = ProbeOf(cx, cy);
+    const std::size_t s = FindSlot(p, cx, cy);
+    if (s == kNone) {
+        Append(f, true, p.own);
+    } else if (CircOutranks(f, cir[static_cast<std::size_t>(slots_[s].entry)])) {
+        Replace(s, f);
     }
 }
 
 void TCircCollection::Clear() {
     cirN = 0;
     std::vector<TCircField>().swap(cir);
-    CellMap().swap(cells_);
+    std::vector<Slot>().swap(slots_);
+    mask_ = 0;
+    used_ = 0;
 }
 
-void TCircCollection::Append(const TCircField& f) {
+void TCircCollection::Append(const TCircField& f, bool indexed, std::uint32_t hash) {
     ++cirN;
     const std::size_t n = static_cast<std::size_t>(cirN);
     if (n % kChunk == 1) {
@@ -109,34 +153,55 @@ void TCircCollection::Append(const TCircField& f) {
         cir.resize(len);
     }
     cir[n - 1] = f;
-    IndexInsert(cirN - 1);
+    if (indexed) IndexInsert(hash, cirN - 1);
 }
 
-void TCircCollection::Replace(int i, const TCircField& f) {
-    TCircField& e = cir[static_cast<std::size_t>(i)];
-    const bool moves = Indexable(e.cx, e.cy) != Indexable(f.cx, f.cy) ||
-                       !(CellOf(e.cx, e.cy) == CellOf(f.cx, f.cy));
-    if (moves) IndexRemove(i);
-    e = f;
-    if (moves) IndexInsert(i);
+// The entry of the slot takes f's place. Both centres are the same point, so
+// both are finite; the slot moves only when the cell changes.
+void TCircCollection::Replace(std::size_t slot, const TCircField& f) {
+    const int i = slots_[slot].entry;
+    cir[static_cast<std::size_t>(i)] = f;
+    const std::uint32_t to = ProbeOf(f.cx, f.cy).own;
+    if (to == slots_[slot].hash) return;
+    IndexRemoveAt(slot);
+    IndexInsert(to, i);
 }
 
-void TCircCollection::IndexInsert(int i) {
-    const TCircField& e = cir[static_cast<std::size_t>(i)];
-    if (!Indexable(e.cx, e.cy)) return;
-    cells_[CellOf(e.cx, e.cy)].push_back(i);
-}
-
-void TCircCollection::IndexRemove(int i) {
-    const TCircField& e = cir[static_cast<std::size_t>(i)];
-    if (!Indexable(e.cx, e.cy)) return;
-    const auto it = cells_.find(CellOf(e.cx, e.cy));
-    if (it == cells_.end()) return;
-    std::vector<int>& list = it->second;
-    const auto pos = std::find(list.begin(), list.end(), i);
-    if (pos != list.end()) {
-        *pos = list.back();
-        list.pop_back();
+void TCircCollection::IndexGrow() {
+    const std::size_t size = slots_.empty() ? kFirstSlots : slots_.size() * 2;
+    std::vector<Slot> old;
+    old.swap(slots_);
+    slots_.reserve(size);
+    platform::AdviseLargeBuffer(slots_.data(), size * sizeof(Slot));
+    slots_.resize(size);
+    mask_ = size - 1;
+    for (const Slot& slot : old) {
+        if (slot.entry == kEmpty) continue;
+        std::size_t s = slot.hash & mask_;
+        while (slots_[s].entry != kEmpty) s = (s + 1) & mask_;
+        slots_[s] = slot;
     }
-    if (list.empty()) cells_.erase(it);
+}
+
+void TCircCollection::IndexInsert(std::uint32_t hash, int i) {
+    if (10 * (used_ + 1) > 7 * slots_.size()) IndexGrow();
+    std::size_t s = hash & mask_;
+    while (slots_[s].entry != kEmpty) s = (s + 1) & mask_;
+    slots_[s] = Slot{hash, i};
+    ++used_;
+}
+
+// Linear probing without tombstones: the slots after the freed one move back
+// into it when that does not take them before their home slot.
+void TCircCollection::IndexRemoveAt(std::size_t hole) {
+    for (std::size_t s = (hole + 1) & mask_; slots_[s].entry != kEmpty; s = (s + 1) & mask_) {
+        const std::size_t home = slots_[s].hash & mask_;
+        // The slot may fill the hole unless its home lies in (hole, s].
+        const bool homeAfterHole = ((s - home) & mask_) < ((s - hole) & mask_);
+        if (homeAfterHole) continue;
+        slots_[hole] = slots_[s];
+        hole = s;
+    }
+    slots_[hole] = Slot{};
+    --used_;
 }

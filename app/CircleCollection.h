@@ -26,13 +26,15 @@
 // already there stays.
 //
 // FindCentre gives exactly the answer of the straightforward scan from the
-// first entry, in expected constant time: centres are hashed into square cells
-// 2^-32 wide (wider than the tolerance), a query looks at the 3 x 3 cells
-// around its own and takes the matching candidate of the smallest index.
+// first entry, in expected constant time. Centres are sorted into square
+// cells (kCellWidth wide, far wider than the tolerance) held in a flat
+// open-addressing table of (cell hash, entry) slots; a query probes only the
+// cells that the box of the tolerance around it touches (one cell nearly
+// always, at most 2 x 2) and takes the matching candidate of the smallest
+// index.
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 struct TCircField {
@@ -52,27 +54,43 @@ public:
     void Clear();
     int FindCentre(double cx, double cy) const;
 
+    // Width of the index cells: a power of two, so that scaling by its
+    // inverse is exact.
+    static constexpr double kCellWidth = 1.0 / 67108864.0;  // 2^-26
+
 private:
-    struct CellKey {
-        std::int64_t x = 0;
-        std::int64_t y = 0;
-        bool operator==(const CellKey&) const = default;
+    // One slot of the centre index: the hash of an entry's cell and the
+    // entry's index, or kEmpty. Eight bytes, so that the index of a large
+    // collection stays small enough for the caches; a query reads an entry
+    // only when its cell's hash matches.
+    static constexpr int kEmpty = -1;
+    struct Slot {
+        std::uint32_t hash = 0;
+        int entry = kEmpty;
     };
-    struct CellKeyHash {
-        std::size_t operator()(const CellKey& k) const;
-    };
-    using CellMap = std::unordered_map<CellKey, std::vector<int>, CellKeyHash>;
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
+    // The cells that the box of the tolerance around a centre touches.
+    struct Probe;
     static bool Indexable(double cx, double cy);
-    static CellKey CellOf(double cx, double cy);
-    static std::int64_t CellCoord(double v);
+    static Probe ProbeOf(double cx, double cy);
 
-    void Append(const TCircField& f);
-    void Replace(int i, const TCircField& f);
-    void IndexInsert(int i);
-    void IndexRemove(int i);
+    // The slot of the first entry in order whose centre is the same point as
+    // (cx, cy), or kNone; p is ProbeOf(cx, cy).
+    std::size_t FindSlot(const Probe& p, double cx, double cy) const;
+    // Looks through the cell of hash h for a matching entry before the one in
+    // slot `best` (any, when best is kNone); returns the better slot.
+    std::size_t FindInCell(std::uint32_t h, double cx, double cy, std::size_t best) const;
 
-    CellMap cells_;
+    void Append(const TCircField& f, bool indexed, std::uint32_t hash);
+    void Replace(std::size_t slot, const TCircField& f);
+    void IndexInsert(std::uint32_t hash, int i);
+    void IndexRemoveAt(std::size_t slot);
+    void IndexGrow();
+
+    std::vector<Slot> slots_;  // size a power of two, at most 70 % in use
+    std::size_t mask_ = 0;     // slots_.size() - 1, once there are slots
+    std::size_t used_ = 0;
 };
 
 // True when the entity f should take the place of the collected entry e that

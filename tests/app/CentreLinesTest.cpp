@@ -1,6 +1,7 @@
 // The centre-line generation: attribute commands, which entities are
 // collected under which box, the lines written per entry, and the reduction
 // of an ellipse's span.
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -249,6 +250,50 @@ TEST(CentreLines, CentresWithinTheToleranceMerge) {
     d.Circle(10, 0, 1);
     d.Circle(10 + 2e-10, 0, 1);
     EXPECT_EQ(Generate(d).size(), 6u);
+}
+
+// The end points as the plain formula has them, worked out afresh for every
+// entry, against the writer's (which reuses the directions of the last
+// tilt): the same lines, bit for bit, while tilts repeat, change and the axis
+// angle changes between drawings.
+void PlainCentreLines(TJGdata& jg, const TCircField& e, double hlen) {
+    constexpr long double pi = std::numbers::pi_v<long double>;
+    const double theta = static_cast<double>((static_cast<long double>(e.ka) + jg.Jikukaku) / 180.0L * pi);
+    auto at = [&](long double r, long double phi) {
+        const long double a = static_cast<long double>(theta) + phi;
+        return std::array<double, 2>{static_cast<double>(e.cx + r * std::cos(a)),
+                                     static_cast<double>(e.cy + r * std::sin(a))};
+    };
+    const long double r1 = static_cast<long double>(e.cr) + hlen;
+    const auto a1 = at(r1, pi), a2 = at(r1, 0.0L);
+    jg.S_Line(a1[0], a1[1], a2[0], a2[1]);
+    const long double r2 = static_cast<long double>(e.cr) * e.ch + hlen;
+    const auto b1 = at(r2, pi / 2), b2 = at(r2, -pi / 2);
+    jg.S_Line(b1[0], b1[1], b2[0], b2[1]);
+}
+
+TEST(CentreLines, WrittenEndPointsAreThoseOfThePlainFormula) {
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> coord(-5000, 5000), radius(0.1, 500), tilt(-720, 720);
+    std::uniform_int_distribution<int> pick(0, 9);
+    const double tilts[] = {0.0, -0.0, 30.0, 1e300, kNaN, kInf};
+    const double axes[] = {0.0, 30.0, -12.5, 90.0};
+    for (int drawing = 0; drawing < 8; ++drawing) {
+        SCOPED_TRACE(drawing);
+        Drawing fast, plain;
+        fast.g.Jikukaku = plain.g.Jikukaku = axes[drawing % 4];
+        for (int i = 0; i < 3000; ++i) {
+            const int k = pick(rng);
+            // Each drawing begins and ends with tilt 0, so that only its axis
+            // angle differs from the last entry of the one before.
+            const bool edge = i == 0 || i == 2999;
+            const double ka = edge ? 0.0 : (k < 6 ? tilts[k] : (k < 8 ? tilt(rng) : tilts[0]));
+            const TCircField e{coord(rng), coord(rng), radius(rng), k % 3 ? 1.0 : 0.5, ka};
+            WriteCentreLines(fast.g, e, 1.5);
+            PlainCentreLines(plain.g, e, 1.5);
+        }
+        ASSERT_EQ(fast.Lines(), plain.Lines());
+    }
 }
 
 // --- The span of an ellipse -----------------------------------------------

@@ -98,7 +98,7 @@ TEST(CircleCollection, ChainsGoToTheFirstMatchingEntryAndReplacementsMove) {
 }
 
 TEST(CircleCollection, CentresOnCellBordersAndMovesAcrossThem) {
-    const double border = std::ldexp(1.0, -32) * 7;  // a border of the centre cells
+    const double border = TCircCollection::kCellWidth * 7;  // a border of the index cells
     TCircCollection c;
     c.Add(border - 0.6e-10, border, 1, 1, 0);
     c.Add(border + 0.3e-10, border - 0.9e-10, 1, 1, 0);  // across both borders: merges
@@ -162,13 +162,13 @@ TEST(CircleCollection, StorageGrowsInStepsOfAHundredAndClearReleasesIt) {
 class CentreSource {
 public:
     explicit CentreSource(unsigned seed) : rng_(seed) {
-        const double cell = std::ldexp(1.0, -32);
+        const double cell = TCircCollection::kCellWidth;
         for (int i = 0; i < 6; ++i) {
             bases_.push_back(cell * Pick(-3, 3));                       // cell borders near 0
             bases_.push_back(std::ldexp(1.0, Pick(-40, 40)) * Pick(-5, 5));  // borders elsewhere
             bases_.push_back(Uniform(-1000, 1000));
         }
-        bases_.push_back(std::ldexp(1.0, 30));   // where cell numbers leave 2^62
+        bases_.push_back(std::ldexp(1.0, 30));   // where cells give way to bit patterns
         bases_.push_back(-std::ldexp(1.0, 30));
         bases_.push_back(std::nextafter(std::ldexp(1.0, 30), 0.0));
     }
@@ -248,6 +248,36 @@ TEST(CircleCollection, MatchesThePlainScanWhileReplacementsMoveEntries) {
         PlainCollection p;
         for (int n = 1; n <= 600; ++n) {
             Walker& w = walkers[static_cast<std::size_t>(pick(rng))];
+            w.x += step(rng);
+            w.y += step(rng);
+            ASSERT_EQ(c.FindCentre(w.x, w.y), p.Find(w.x, w.y)) << "step " << n;
+            c.Add(w.x, w.y, n, 1, 0);
+            p.Add(w.x, w.y, n, 1, 0);
+        }
+        ExpectSameCollection(c, p);
+    }
+}
+
+// Many walkers crowded into a few cells around cell borders: long probe runs
+// in the index, growth of the index while entries move, and removals from the
+// middle of a run.
+TEST(CircleCollection, MatchesThePlainScanWithManyCrowdedWalkers) {
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 rng(seed);
+        std::uniform_real_distribution<double> step(-0.95e-10, 0.95e-10);
+        std::uniform_int_distribution<int> border(-2, 2);
+        const double cell = TCircCollection::kCellWidth;
+        struct Walker { double x, y; };
+        std::vector<Walker> walkers;
+        for (int i = 0; i < 1500; ++i)
+            walkers.push_back({border(rng) * cell + (i % 40) * 2.5e-10,
+                               border(rng) * cell + (i / 40) * 2.5e-10});
+        std::uniform_int_distribution<std::size_t> pick(0, walkers.size() - 1);
+        TCircCollection c;
+        PlainCollection p;
+        for (int n = 1; n <= 6000; ++n) {
+            Walker& w = walkers[pick(rng)];
             w.x += step(rng);
             w.y += step(rng);
             ASSERT_EQ(c.FindCentre(w.x, w.y), p.Find(w.x, w.y)) << "step " << n;
