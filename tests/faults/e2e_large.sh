@@ -43,11 +43,13 @@ new_app() {  # new_app CASE
 mb() { awk -v b="$1" 'BEGIN { printf "%.1f", b / 1048576 }'; }
 
 # Runs the program with KEY on its input of SIZE bytes and checks that it
-# ends normally and within the memory budget.
+# ends normally and within the memory budget; fails when it did not end
+# normally (then its files are not worth looking at).
 run_within_budget() {  # run_within_budget CASE KEY SIZE DISPLAY
   local limit=$((120 + $3 / 1048576)) out=0 peak budget secs
   faults_run_tool "$1" "$1/app" "$2" "$limit" "$4"
-  check "ends by itself with status 0 within ${limit} s, no crash ($2)" faults_ended_normally "$1"
+  check "ends by itself with status 0 within ${limit} s, no crash ($2)" faults_ended_normally "$1" ||
+    { echo "  after $(faults_report "$1" seconds) s: no further checks"; return 1; }
   [ "$2" = Return ] && [ -f "$1/app/JWC_TEMP.TXT" ] && out=$(stat -c %s "$1/app/JWC_TEMP.TXT")
   peak=$(faults_report "$1" peak_kb) secs=$(faults_report "$1" seconds)
   budget=$(( (($3 + out) / 1024) * FACTOR + BASE_MB * 1024 ))
@@ -92,7 +94,7 @@ case_realistic() {  # case_realistic CASE KEY DISPLAY
     { fail "generating the drawing"; return 1; }
   local size sum
   size=$(stat -c %s "$1/app/JWC_TEMP.TXT") sum=$(cksum <"$1/app/JWC_TEMP.TXT")
-  run_within_budget "$1" "$2" "$size" "$3"
+  run_within_budget "$1" "$2" "$size" "$3" || return 1
   if [ "$2" = Return ]; then
     check "OK: a complete, well-formed output" well_formed_output "$1/app/JWC_TEMP.TXT"
     check "OK: CenterLine.dat written in full" \
@@ -107,7 +109,7 @@ case_hostile() {  # case_hostile CASE KEY DISPLAY KIND
   new_app "$1" || return 1
   python3 "$FAULTS_SRC/gen_hostile.py" "$4" "$SCALE" "$1/app/JWC_TEMP.TXT" "$1/expected.txt" ||
     { fail "generating the $4 drawing"; return 1; }
-  run_within_budget "$1" "$2" "$(stat -c %s "$1/app/JWC_TEMP.TXT")" "$3"
+  run_within_budget "$1" "$2" "$(stat -c %s "$1/app/JWC_TEMP.TXT")" "$3" || return 1
   check "OK: exactly the centre lines of the 200 known circles" \
     faults_same_bytes "$1/expected.txt" "$1/app/JWC_TEMP.TXT"
 }
@@ -118,7 +120,7 @@ case_crowded() {  # case_crowded CASE KEY DISPLAY
   local extra
   extra=$(python3 "$FAULTS_SRC/gen_hostile.py" crowded "$SCALE" "$1/app/JWC_TEMP.TXT" "$1/expected.txt") ||
     { fail "generating the crowded drawing"; return 1; }
-  run_within_budget "$1" "$2" "$(stat -c %s "$1/app/JWC_TEMP.TXT")" "$3"
+  run_within_budget "$1" "$2" "$(stat -c %s "$1/app/JWC_TEMP.TXT")" "$3" || return 1
   check "OK: the known circles' lines come first" \
     cmp -s -n "$(stat -c %s "$1/expected.txt")" "$1/expected.txt" "$1/app/JWC_TEMP.TXT"
   check "OK: one pair per circle, well-formed" well_formed_output "$1/app/JWC_TEMP.TXT" $((extra + 200))

@@ -159,7 +159,7 @@ faults_cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null; }
 # Runs APP/CenterLine.exe in a prefix of its own (CASE/wp, cloned unless the
 # caller made it already) and a display of its own: waits for the
 # dialog, presses KEY once it is idle (again if the key got lost: the dialog
-# still idle 3 s later), and waits for the program to end by itself within
+# still idle 5 s later), and waits for the program to end by itself within
 # LIMIT seconds (it is killed otherwise). Writes CASE/report (status,
 # peak_kb, seconds from run_measured; presses; ended yes|timeout|noshow).
 # The program's stderr goes to CASE/wine.err. When FAULTS_HOOK names a
@@ -168,7 +168,7 @@ faults_cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null; }
 # as "$FAULTS_HOOK stop" once the program has ended.
 faults_run_tool() {  # faults_run_tool CASE APP KEY [LIMIT] [DISPLAY-NUMBER]
   local case=$1 app=$2 key=$3 limit=${4:-60} display=${5:-$FAULTS_DISPLAY_BASE}
-  rm -f "$case/report" "$case/pid"
+  rm -f "$case/report" "$case/pid" "$case/presses"
   if [ ! -d "$case/wp" ]; then
     faults_clone_prefix "$case/wp" || { echo "ended noprefix" >"$case/report"; return 1; }
   fi
@@ -184,21 +184,25 @@ faults_run_tool() {  # faults_run_tool CASE APP KEY [LIMIT] [DISPLAY-NUMBER]
     fi
     "$FAULTS_BIN/run_measured" "$case/measured" "$case/pid" wine "$app/CenterLine.exe" \
       </dev/null >"$case/wine.out" 2>"$case/wine.err" &
-    local runner=$! start=$SECONDS pid= win= presses=0 ended=yes last=-10 t0 t1
+    local runner=$! start=$SECONDS pid= win= presses=0 ended=yes ticks= prev= idle=0 need=2
     while [ -z "$pid" ] && kill -0 "$runner" 2>/dev/null; do pid=$(cat "$case/pid" 2>/dev/null); sleep 0.05; done
+    # Sampled every 0.25 s: idle counts the samples without CPU time used.
+    # The first key goes once the dialog has been idle for 0.5 s; another
+    # only after 5 s more of idleness with the dialog still up (a lost key,
+    # not a program that waits for its disk).
     while kill -0 "$runner" 2>/dev/null; do
       if [ $((SECONDS - start)) -ge "$limit" ]; then ended=timeout; break; fi
+      sleep 0.25
+      ticks=$(faults_cpu_ticks "$pid")
+      if [ -n "$ticks" ] && [ "$ticks" = "$prev" ]; then idle=$((idle + 1)); else idle=0; fi
+      prev=$ticks
+      [ "$idle" -ge "$need" ] && [ "$presses" -lt 5 ] || continue
       win=$(xdotool search --onlyvisible --name "^$CL_TITLE\$" 2>/dev/null | head -1)
-      if [ -n "$win" ] && [ $((SECONDS - last)) -ge 3 ] && [ "$presses" -lt 5 ]; then
-        t0=$(faults_cpu_ticks "$pid"); sleep 0.5; t1=$(faults_cpu_ticks "$pid")
-        if [ -n "$t0" ] && [ "$t0" = "$t1" ]; then
-          xdotool windowfocus --sync "$win" >/dev/null 2>&1
-          xdotool key --clearmodifiers "$key" >/dev/null 2>&1
-          presses=$((presses + 1)) last=$SECONDS
-        fi
-      else
-        sleep 0.2
-      fi
+      [ -n "$win" ] || continue
+      xdotool windowfocus --sync "$win" >/dev/null 2>&1
+      xdotool key --clearmodifiers "$key" >/dev/null 2>&1
+      presses=$((presses + 1)) idle=0 need=20
+      echo "press $key at $((SECONDS - start)) s" >>"$case/presses"
     done
     if [ "$ended" = timeout ]; then
       [ -n "$pid" ] && kill "$pid" 2>/dev/null
