@@ -1,5 +1,8 @@
 // Saving the output buffer over the transfer file: UTF-8 with its mark when
 // the input was UTF-8, else the ANSI code page; CR LF after every line.
+//
+// The lines are encoded and written a piece of about a megabyte at a time,
+// so that saving never holds a second copy of the whole output.
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -14,10 +17,42 @@ namespace {
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::u16string_view kEmptyOutput = u"hq";
 constexpr unsigned kUtf8CodePage = 65001;
+constexpr std::size_t kPieceBytes = 1 << 20;
 
 bool IsAscii(std::u16string_view s) {
     for (const char16_t c : s)
         if (c >= 0x80) return false;
+    return true;
+}
+
+// Collects encoded bytes and hands them to the file a piece at a time.
+class PieceWriter {
+public:
+    explicit PieceWriter(platform::FileWriter& file) : file_(file) { bytes_.reserve(2 * kPieceBytes); }
+
+    std::string& bytes() { return bytes_; }
+    // Writes what has been collected once it makes a piece (or always, when
+    // `all`); false once a write has failed.
+    bool Flush(bool all) {
+        if (bytes_.size() < kPieceBytes && !all) return ok_;
+        ok_ = ok_ && file_.Write(bytes_);
+        bytes_.clear();
+        return ok_;
+    }
+
+private:
+    platform::FileWriter& file_;
+    std::string bytes_;
+    bool ok_ = true;
+};
+
+// Calls f for every line to write: the lines of the buffer, or "hq" alone
+// when it is empty; stops when f returns false.
+template <class F>
+bool ForEachOutputLine(const std::vector<std::u16string>& mem, int n, F f) {
+    if (n <= 0) return f(kEmptyOutput);
+    for (int i = 0; i < n; ++i)
+        if (!f(std::u16string_view(mem[static_cast<std::size_t>(i)]))) return false;
     return true;
 }
 
@@ -35,38 +70,33 @@ void AppendUtf8Line(std::string& out, std::u16string_view line) {
     out += "\r\n";
 }
 
-// Calls f for every line to write: the lines of the buffer, or "hq" alone
-// when it is empty.
-template <class F>
-void ForEachOutputLine(const std::vector<std::u16string>& mem, int n, F f) {
-    if (n <= 0) {
-        f(kEmptyOutput);
-        return;
-    }
-    for (int i = 0; i < n; ++i) f(std::u16string_view(mem[static_cast<std::size_t>(i)]));
+bool WriteUtf8Lines(platform::FileWriter& file, const std::vector<std::u16string>& mem, int n) {
+    PieceWriter out(file);
+    out.bytes() += kUtf8Mark;
+    const bool ok = ForEachOutputLine(mem, n, [&](std::u16string_view l) {
+        AppendUtf8Line(out.bytes(), l);
+        return out.Flush(false);
+    });
+    return ok && out.Flush(true);
 }
 
-std::string EncodeUtf8Lines(const std::vector<std::u16string>& mem, int n) {
-    std::size_t size = kUtf8Mark.size();
-    ForEachOutputLine(mem, n, [&](std::u16string_view l) { size += l.size() + 2; });
-    std::string out;
-    out.reserve(size);
-    out += kUtf8Mark;
-    ForEachOutputLine(mem, n, [&](std::u16string_view l) { AppendUtf8Line(out, l); });
-    return out;
-}
-
-// One conversion over the whole joined text.
-std::string EncodeAnsiLines(const std::vector<std::u16string>& mem, int n) {
-    std::size_t size = 0;
-    ForEachOutputLine(mem, n, [&](std::u16string_view l) { size += l.size() + 2; });
+// The code page's conversion, a piece of whole lines at a time: every line
+// ends in CR LF, so a piece never splits a character.
+bool WriteAnsiLines(platform::FileWriter& file, const std::vector<std::u16string>& mem, int n) {
+    PieceWriter out(file);
+    if (platform::ActiveCodePage() == kUtf8CodePage) out.bytes() += kUtf8Mark;
     std::u16string text;
-    text.reserve(size);
-    ForEachOutputLine(mem, n, [&](std::u16string_view l) { text.append(l).append(u"\r\n"); });
-    std::string out;
-    if (platform::ActiveCodePage() == kUtf8CodePage) out += kUtf8Mark;
-    out += platform::EncodeAnsi(text);
-    return out;
+    text.reserve(kPieceBytes / 2 + 4096);
+    auto encode = [&](bool all) {
+        out.bytes() += platform::EncodeAnsi(text);
+        text.clear();
+        return out.Flush(all);
+    };
+    const bool ok = ForEachOutputLine(mem, n, [&](std::u16string_view l) {
+        text.append(l).append(u"\r\n");
+        return text.size() < kPieceBytes / 2 || encode(false);
+    });
+    return ok && encode(true);
 }
 
 }  // namespace
@@ -75,9 +105,11 @@ bool TJGdata::SaveTempFile(const std::u16string& fn) {
     bool written = false;
     try {
         const int n = std::min(t_MemN, static_cast<int>(t_Mem.size()));
-        const std::string bytes =
-            MojiCode ? EncodeUtf8Lines(t_Mem, n) : EncodeAnsiLines(t_Mem, n);
-        written = platform::WriteWholeFile(fn, bytes);
+        platform::FileWriter file;
+        if (file.Open(fn)) {
+            const bool all = MojiCode ? WriteUtf8Lines(file, t_Mem, n) : WriteAnsiLines(file, t_Mem, n);
+            written = file.Close() && all;
+        }
     } catch (...) {
         written = false;  // out of memory: treated like any other failed write
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,27 @@ bool ReadWholeFile(const std::u16string& path, std::string& bytes);
 // Creates or truncates the file and writes all bytes; false on any failure
 // (the file may then be left half-written: callers clean up).
 bool WriteWholeFile(const std::u16string& path, std::string_view bytes);
+
+// Writes a file piece by piece, for output too large to hold whole once
+// more: Open creates or truncates the file, Write appends bytes, Close closes
+// it. Each returns false on any failure, and Write and Close also after an
+// earlier failure (the file may then be left half-written: callers clean
+// up). A writer still open when destroyed is closed.
+class FileWriter {
+public:
+    FileWriter() = default;
+    ~FileWriter();
+    FileWriter(const FileWriter&) = delete;
+    FileWriter& operator=(const FileWriter&) = delete;
+
+    bool Open(const std::u16string& path);
+    bool Write(std::string_view bytes);
+    bool Close();
+
+private:
+    std::intptr_t handle_ = -1;  // the descriptor or handle, -1 when none
+    bool failed_ = false;
+};
 
 // The full path of the running program file.
 std::u16string ProgramFilePath();

@@ -1,11 +1,14 @@
 // Saving the buffer: the exact bytes in each encoding, and a failed write that
 // leaves no half-written file behind.
 #include <filesystem>
+#include <iterator>
+#include <random>
 #include <string>
 
 #include "OutputSupport.h"
 #include "SaveSupport.h"
 #include "util/MyFunc.h"
+#include "util/Utf.h"
 
 #if __has_include(<sys/resource.h>)
 #include <csignal>
@@ -95,6 +98,44 @@ TEST(SaveTempFile, PathWithJapaneseAndBlanks) {
     g.SendMem(u"bz");
     ASSERT_TRUE(g.SaveTempFile(U16(file)));
     EXPECT_EQ(ReadBytes(file), "bz\r\n");
+}
+
+// An output of several megabytes is encoded and written a piece at a time:
+// the file holds exactly the encoding of the whole joined text, whatever
+// falls on the pieces' borders.
+TEST(SaveTempFile, LargeOutputIsTheEncodingOfTheWholeText) {
+    struct Case {
+        const char* name;
+        bool utf8Input;
+        unsigned codePage;
+    };
+    const Case cases[] = {{"UTF-8 input", true, 932}, {"CP932", false, 932},
+                          {"ANSI code page UTF-8", false, 65001}, {"CP1252", false, 1252}};
+    const std::u16string words[] = {u"lg0", u"7214.757 1172.88503955237 8147.569 1172.88503955237",
+                                    u"cn\"$<ＭＳ ゴシック>", u"ch 0 0 1 0 \"café 中心線 \U0001F600",
+                                    u"", std::u16string(700, u'9')};
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(words) - 1);
+    Lines lines;
+    std::u16string joined;
+    while (joined.size() < 3'500'000) {
+        lines.push_back(words[pick(rng)]);
+        joined += lines.back() + u"\r\n";
+    }
+    TempFolder dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CodePageScope cp(c.codePage);
+        OutProbe g;
+        g.MojiCode = c.utf8Input;
+        for (const auto& l : lines) g.SendMem(l);
+        const std::string want = c.utf8Input ? kMark + EncodeUtf8(joined)
+                                 : c.codePage == 65001 ? kMark + platform::EncodeAnsi(joined)
+                                                       : platform::EncodeAnsi(joined);
+        const auto file = dir.File("JWC_TEMP.TXT");
+        ASSERT_TRUE(g.SaveTempFile(U16(file)));
+        EXPECT_TRUE(ReadBytes(file) == want);
+    }
 }
 
 // --- Failures: nothing is raised, and no half-written file stays -------------

@@ -124,6 +124,40 @@ TEST_F(Files, WritingWhereNoFileCanBeFails) {
     EXPECT_FALSE(platform::WriteWholeFile(u"", "x"));
 }
 
+// The piecewise writer: pieces land in order and truncate an older file; a
+// failure sticks, so that the last Close still reports it.
+TEST_F(Files, FileWriterAppendsPiecesAndReportsEveryFailure) {
+    const std::u16string path = PathOf(u"pieces.txt");
+    ASSERT_TRUE(platform::WriteWholeFile(path, std::string(5000, 'o')));
+    {
+        platform::FileWriter out;
+        ASSERT_TRUE(out.Open(path));
+        EXPECT_TRUE(out.Write("lg0\r\n"));
+        EXPECT_TRUE(out.Write(""));
+        EXPECT_TRUE(out.Write(std::string(70000, 'x')));
+        EXPECT_TRUE(out.Close());
+        EXPECT_FALSE(out.Close());
+        EXPECT_FALSE(out.Write("late"));
+    }
+    std::string back;
+    ASSERT_TRUE(platform::ReadWholeFile(path, back));
+    EXPECT_EQ(back, "lg0\r\n" + std::string(70000, 'x'));
+
+    platform::FileWriter nowhere;
+    EXPECT_FALSE(nowhere.Open(PathOf(u"no_such_folder/a.txt")));
+    EXPECT_FALSE(nowhere.Write("x"));
+    EXPECT_FALSE(nowhere.Close());
+
+    std::error_code ec;
+    if (fs::exists("/dev/full", ec) && !fs::is_regular_file("/dev/full", ec)) {
+        platform::FileWriter full;
+        ASSERT_TRUE(full.Open(u"/dev/full"));
+        EXPECT_FALSE(full.Write(std::string(1 << 16, 'x')));
+        EXPECT_FALSE(full.Write("y"));
+        EXPECT_FALSE(full.Close());
+    }
+}
+
 // A device that is always full: the write must report failure.
 TEST_F(Files, AFullDeviceMakesTheWriteFail) {
     std::error_code ec;

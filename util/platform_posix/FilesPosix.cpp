@@ -92,12 +92,41 @@ bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
 }
 
 bool WriteWholeFile(const std::u16string& path, std::string_view bytes) {
+    FileWriter out;
+    if (!out.Open(path)) return false;
+    const bool written = out.Write(bytes);
+    return out.Close() && written;
+}
+
+FileWriter::~FileWriter() {
+    if (handle_ >= 0) ::close(static_cast<int>(handle_));
+}
+
+bool FileWriter::Open(const std::u16string& path) {
+    if (handle_ >= 0) Close();
+    failed_ = false;
     std::string native;
-    if (!posix::ToNativePath(path, native)) return false;
-    Fd fd(::open(native.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (!fd.ok()) return false;
-    const bool written = WriteAll(fd.get(), bytes);
-    return fd.Close() && written;
+    if (!posix::ToNativePath(path, native)) {
+        failed_ = true;
+        return false;
+    }
+    handle_ = ::open(native.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    failed_ = handle_ < 0;
+    return !failed_;
+}
+
+bool FileWriter::Write(std::string_view bytes) {
+    if (failed_ || handle_ < 0) return false;
+    failed_ = !WriteAll(static_cast<int>(handle_), bytes);
+    return !failed_;
+}
+
+bool FileWriter::Close() {
+    if (handle_ < 0) return false;
+    const int fd = static_cast<int>(handle_);
+    handle_ = -1;
+    const bool closed = ::close(fd) == 0;  // a delayed write error shows here
+    return closed && !failed_;
 }
 
 }  // namespace platform

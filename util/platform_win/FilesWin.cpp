@@ -91,18 +91,54 @@ bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
 }
 
 bool WriteWholeFile(const std::u16string& path, std::string_view bytes) {
+    FileWriter out;
+    if (!out.Open(path)) return false;
+    const bool written = out.Write(bytes);
+    return out.Close() && written;
+}
+
+namespace {
+
+HANDLE AsHandle(std::intptr_t h) { return reinterpret_cast<HANDLE>(h); }
+
+}  // namespace
+
+FileWriter::~FileWriter() {
+    if (handle_ != -1) CloseHandle(AsHandle(handle_));
+}
+
+bool FileWriter::Open(const std::u16string& path) {
+    if (handle_ != -1) Close();
+    failed_ = true;
     if (!Usable(path)) return false;
-    Handle h(CreateFileW(Wide(path), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
-                         FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!h.ok()) return false;
-    bool written = true;
-    while (written && !bytes.empty()) {
+    const HANDLE h = CreateFileW(Wide(path), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    handle_ = reinterpret_cast<std::intptr_t>(h);
+    failed_ = false;
+    return true;
+}
+
+bool FileWriter::Write(std::string_view bytes) {
+    if (failed_ || handle_ == -1) return false;
+    while (!bytes.empty()) {
         const DWORD want = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
         DWORD put = 0;
-        written = WriteFile(h.get(), bytes.data(), want, &put, nullptr) && put == want;
+        if (!WriteFile(AsHandle(handle_), bytes.data(), want, &put, nullptr) || put != want) {
+            failed_ = true;
+            return false;
+        }
         bytes.remove_prefix(put);
     }
-    return h.Close() && written;
+    return true;
+}
+
+bool FileWriter::Close() {
+    if (handle_ == -1) return false;
+    const HANDLE h = AsHandle(handle_);
+    handle_ = -1;
+    const bool closed = CloseHandle(h) != 0;
+    return closed && !failed_;
 }
 
 }  // namespace platform
