@@ -42,6 +42,7 @@ faults_helpers() {
 # Real mounts need root (permission bits do not stop root). Everything is
 # mounted below $FAULTS_WORK and undone by faults_undo_mounts.
 faults_can_mount() {
+  [ "${CL_FAULTS_NO_MOUNT:-0}" = 1 ] && return 1  # as if not root
   [ "$(id -u)" -eq 0 ] || return 1
   local probe=$FAULTS_WORK/mount-probe
   mkdir -p "$probe" && mount -t tmpfs -o size=64k tmpfs "$probe" 2>/dev/null || return 1
