@@ -50,11 +50,11 @@ new_app() {  # new_app CASE [TMPFS-SIZE] [DRAWING]
 # Runs the program and checks what must hold whatever the fault: it ends
 # normally, and its folder holds the given files and nothing else (by
 # default the program, the transfer file and the settings file).
-run_and_check_common() {  # run_and_check_common CASE KEY DISPLAY [FILE...]
-  local case=$1 key=$2 display=$3
-  shift 3
+run_and_check_common() {  # run_and_check_common CASE KEY [FILE...]
+  local case=$1 key=$2
+  shift 2
   [ $# -eq 0 ] && set -- CenterLine.exe JWC_TEMP.TXT CenterLine.dat
-  faults_run_tool "$case" "$case/app" "$key" 60 "$display"
+  faults_run_tool "$case" "$case/app" "$key" 60
   check "ends by itself with status 0, no crash ($key)" faults_ended_normally "$case"
   check "no stray file beside the program" faults_only_files "$case/app" "$@"
 }
@@ -70,11 +70,11 @@ needs_mount() {
   return 1
 }
 
-# Every case: case_NAME CASE KEY DISPLAY. KEY is Return (OK) or Escape.
+# Every case: case_NAME CASE KEY. KEY is Return (OK) or Escape.
 
 case_plain() {
   new_app "$1" || return 1
-  run_and_check_common "$1" "$2" "$3"
+  run_and_check_common "$1" "$2"
   if [ "$2" = Return ]; then
     check "OK: JWC_TEMP.TXT holds the expected commands" faults_same_bytes "$EXPECTED" "$1/app/JWC_TEMP.TXT"
     check "OK: CenterLine.dat rewritten in full" faults_settings_complete "$1/app/CenterLine.dat" "$DEFAULT_CHOICES"
@@ -86,7 +86,7 @@ case_plain() {
 case_readonly_folder() {
   needs_mount "read-only folder" || return 0
   new_app "$1" 8m && faults_remount_ro "$1/app" || { fail "read-only folder: setup"; return 1; }
-  run_and_check_common "$1" "$2" "$3"
+  run_and_check_common "$1" "$2"
   if [ "$2" = Return ]; then
     check "OK: JWC_TEMP.TXT stays as the host wrote it" faults_same_bytes "$EXAMPLE" "$1/app/JWC_TEMP.TXT"
     check "OK: CenterLine.dat keeps the previous settings" \
@@ -100,7 +100,7 @@ case_readonly_transfer() {
   needs_mount "unchangeable JWC_TEMP.TXT" || return 0
   new_app "$1" 8m && faults_make_unchangeable "$1/app/JWC_TEMP.TXT" ||
     { fail "unchangeable JWC_TEMP.TXT: setup"; return 1; }
-  run_and_check_common "$1" "$2" "$3"
+  run_and_check_common "$1" "$2"
   if [ "$2" = Return ]; then
     check "OK: JWC_TEMP.TXT stays as the host wrote it" faults_same_bytes "$EXAMPLE" "$1/app/JWC_TEMP.TXT"
     check "OK: CenterLine.dat rewritten in full" faults_settings_complete "$1/app/CenterLine.dat" "$DEFAULT_CHOICES"
@@ -113,7 +113,7 @@ case_readonly_settings() {
   needs_mount "unchangeable CenterLine.dat" || return 0
   new_app "$1" 8m && faults_make_unchangeable "$1/app/CenterLine.dat" ||
     { fail "unchangeable CenterLine.dat: setup"; return 1; }
-  run_and_check_common "$1" "$2" "$3"
+  run_and_check_common "$1" "$2"
   if [ "$2" = Return ]; then
     check "OK: JWC_TEMP.TXT holds the expected commands" faults_same_bytes "$EXPECTED" "$1/app/JWC_TEMP.TXT"
     check "OK: CenterLine.dat keeps the previous settings" \
@@ -147,13 +147,13 @@ hold_hook() {  # hold_hook start|stop
   return 1
 }
 
-run_with_file_held() {  # run_with_file_held CASE KEY DISPLAY FILE
-  held_file=$4 held_marks=$1/held FAULTS_HOOK=hold_hook run_and_check_common "$1" "$2" "$3"
+run_with_file_held() {  # run_with_file_held CASE KEY FILE
+  held_file=$3 held_marks=$1/held FAULTS_HOOK=hold_hook run_and_check_common "$1" "$2"
 }
 
 case_locked_transfer() {
   new_app "$1" || return 1
-  run_with_file_held "$1" "$2" "$3" "$1/app/JWC_TEMP.TXT"
+  run_with_file_held "$1" "$2" "$1/app/JWC_TEMP.TXT"
   if [ "$2" = Return ]; then
     check "OK: JWC_TEMP.TXT stays as the host wrote it" faults_same_bytes "$EXAMPLE" "$1/app/JWC_TEMP.TXT"
     check "OK: CenterLine.dat rewritten in full" faults_settings_complete "$1/app/CenterLine.dat" "$DEFAULT_CHOICES"
@@ -164,7 +164,7 @@ case_locked_transfer() {
 
 case_locked_settings() {
   new_app "$1" || return 1
-  run_with_file_held "$1" "$2" "$3" "$1/app/CenterLine.dat"
+  run_with_file_held "$1" "$2" "$1/app/CenterLine.dat"
   if [ "$2" = Return ]; then
     check "OK: JWC_TEMP.TXT holds the expected commands" faults_same_bytes "$EXPECTED" "$1/app/JWC_TEMP.TXT"
     check "OK: CenterLine.dat keeps the previous settings" \
@@ -180,11 +180,11 @@ case_full_transfer() {
   local drawing=$WORK/inputs/circles.txt
   new_app "$1" 8m "$drawing" && faults_fill "$1/app" 8192 || { fail "full disk: setup"; return 1; }
   if [ "$2" = Return ]; then
-    run_and_check_common "$1" "$2" "$3" CenterLine.exe CenterLine.dat filler
+    run_and_check_common "$1" "$2" CenterLine.exe CenterLine.dat filler
     check "OK: the JWC_TEMP.TXT that could not be written in full is deleted" faults_absent "$1/app/JWC_TEMP.TXT"
     check "OK: CenterLine.dat rewritten in full" faults_settings_complete "$1/app/CenterLine.dat" "$DEFAULT_CHOICES"
   else
-    run_and_check_common "$1" "$2" "$3" CenterLine.exe JWC_TEMP.TXT CenterLine.dat filler
+    run_and_check_common "$1" "$2" CenterLine.exe JWC_TEMP.TXT CenterLine.dat filler
     check_cancel "$1" "$drawing"
   fi
 }
@@ -194,7 +194,7 @@ case_full_transfer() {
 case_full_settings() {
   needs_mount "full disk while writing CenterLine.dat" || return 0
   new_app "$1" 8m && faults_fill "$1/app" 0 || { fail "full disk: setup"; return 1; }
-  run_and_check_common "$1" "$2" "$3" CenterLine.exe JWC_TEMP.TXT CenterLine.dat filler
+  run_and_check_common "$1" "$2" CenterLine.exe JWC_TEMP.TXT CenterLine.dat filler
   if [ "$2" = Return ]; then
     check "OK: JWC_TEMP.TXT holds the expected commands" faults_same_bytes "$EXPECTED" "$1/app/JWC_TEMP.TXT"
     check "OK: CenterLine.dat keeps the previous settings" \
@@ -209,7 +209,7 @@ case_folders_in_the_way() {
   app=$1/app
   mkdir -p "$app/JWC_TEMP.TXT" "$app/CenterLine.dat" && cp "$FAULTS_EXE" "$app/CenterLine.exe" &&
     echo keep >"$app/JWC_TEMP.TXT/inside" && echo keep >"$app/CenterLine.dat/inside" || return 1
-  run_and_check_common "$1" "$2" "$3"
+  run_and_check_common "$1" "$2"
   check "both folders are left with what they hold" \
     test -f "$app/JWC_TEMP.TXT/inside" -a -f "$app/CenterLine.dat/inside"
 }
@@ -224,14 +224,13 @@ rm -rf "$WORK" && mkdir -p "$WORK" || exit 1
 trap 'faults_undo_mounts' EXIT
 prepare_inputs
 
-runs=() n=0
+runs=()
 for name in "${CASES[@]}"; do
   for key in Return Escape; do
-    n=$((n + 1))
     run=$name-$( [ "$key" = Return ] && echo ok || echo cancel )
     runs+=("$run")
     mkdir -p "$WORK/$run"
-    ( "case_$name" "$WORK/$run" "$key" "$((FAULTS_DISPLAY_BASE + n))" >"$WORK/$run.log" 2>&1 ) &
+    ( "case_$name" "$WORK/$run" "$key" >"$WORK/$run.log" 2>&1 ) &
     while [ "$(jobs -rp | wc -l)" -ge "$JOBS" ]; do wait -n; done
   done
 done

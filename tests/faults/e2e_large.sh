@@ -45,9 +45,9 @@ mb() { awk -v b="$1" 'BEGIN { printf "%.1f", b / 1048576 }'; }
 # Runs the program with KEY on its input of SIZE bytes and checks that it
 # ends normally and within the memory budget; fails when it did not end
 # normally (then its files are not worth looking at).
-run_within_budget() {  # run_within_budget CASE KEY SIZE DISPLAY
+run_within_budget() {  # run_within_budget CASE KEY SIZE
   local limit=$((120 + $3 / 1048576)) out=0 peak budget secs
-  faults_run_tool "$1" "$1/app" "$2" "$limit" "$4"
+  faults_run_tool "$1" "$1/app" "$2" "$limit"
   check "ends by itself with status 0 within ${limit} s, no crash ($2)" faults_ended_normally "$1" ||
     { echo "  after $(faults_report "$1" seconds) s: no further checks"; return 1; }
   [ "$2" = Return ] && [ -f "$1/app/JWC_TEMP.TXT" ] && out=$(stat -c %s "$1/app/JWC_TEMP.TXT")
@@ -88,13 +88,13 @@ print("  %d attribute commands, %d centre-line pairs" % (k, n // 2))
 EOF
 }
 
-case_realistic() {  # case_realistic CASE KEY DISPLAY
+case_realistic() {  # case_realistic CASE KEY
   new_app "$1" || return 1
   "$FAULTS_BIN/gen" --entities "$REALISTIC_ENTITIES" --seed 7 --out "$1/app/JWC_TEMP.TXT" >/dev/null ||
     { fail "generating the drawing"; return 1; }
   local size sum
   size=$(stat -c %s "$1/app/JWC_TEMP.TXT") sum=$(cksum <"$1/app/JWC_TEMP.TXT")
-  run_within_budget "$1" "$2" "$size" "$3" || return 1
+  run_within_budget "$1" "$2" "$size" || return 1
   if [ "$2" = Return ]; then
     check "OK: a complete, well-formed output" well_formed_output "$1/app/JWC_TEMP.TXT"
     check "OK: CenterLine.dat written in full" \
@@ -105,22 +105,22 @@ case_realistic() {  # case_realistic CASE KEY DISPLAY
   fi
 }
 
-case_hostile() {  # case_hostile CASE KEY DISPLAY KIND
+case_hostile() {  # case_hostile CASE KEY KIND
   new_app "$1" || return 1
-  python3 "$FAULTS_SRC/gen_hostile.py" "$4" "$SCALE" "$1/app/JWC_TEMP.TXT" "$1/expected.txt" ||
-    { fail "generating the $4 drawing"; return 1; }
-  run_within_budget "$1" "$2" "$(stat -c %s "$1/app/JWC_TEMP.TXT")" "$3" || return 1
+  python3 "$FAULTS_SRC/gen_hostile.py" "$3" "$SCALE" "$1/app/JWC_TEMP.TXT" "$1/expected.txt" ||
+    { fail "generating the $3 drawing"; return 1; }
+  run_within_budget "$1" "$2" "$(stat -c %s "$1/app/JWC_TEMP.TXT")" || return 1
   check "OK: exactly the centre lines of the 200 known circles" \
     faults_same_bytes "$1/expected.txt" "$1/app/JWC_TEMP.TXT"
 }
 
 # Circles packed just beyond the tolerance: each its own centre.
-case_crowded() {  # case_crowded CASE KEY DISPLAY
+case_crowded() {  # case_crowded CASE KEY
   new_app "$1" || return 1
   local extra
   extra=$(python3 "$FAULTS_SRC/gen_hostile.py" crowded "$SCALE" "$1/app/JWC_TEMP.TXT" "$1/expected.txt") ||
     { fail "generating the crowded drawing"; return 1; }
-  run_within_budget "$1" "$2" "$(stat -c %s "$1/app/JWC_TEMP.TXT")" "$3" || return 1
+  run_within_budget "$1" "$2" "$(stat -c %s "$1/app/JWC_TEMP.TXT")" || return 1
   check "OK: the known circles' lines come first" \
     cmp -s -n "$(stat -c %s "$1/expected.txt")" "$1/expected.txt" "$1/app/JWC_TEMP.TXT"
   check "OK: one pair per circle, well-formed" well_formed_output "$1/app/JWC_TEMP.TXT" $((extra + 200))
@@ -134,14 +134,13 @@ RUNS=("realistic Return" "realistic Escape" "hostile Return longtext" "hostile R
 rm -rf "$WORK" && mkdir -p "$WORK" || exit 1
 build_gen || { echo "FAIL: building bench/gen"; exit 1; }
 
-names=() n=0
+names=()
 for run in "${RUNS[@]}"; do
   read -r kind key extra <<<"$run"
-  n=$((n + 1))
   name=$kind-${extra:-drawing}-$( [ "$key" = Return ] && echo ok || echo cancel )
   names+=("$name")
   mkdir -p "$WORK/$name"
-  ( "case_$kind" "$WORK/$name" "$key" "$((FAULTS_DISPLAY_BASE + 40 + n))" $extra >"$WORK/$name.log" 2>&1
+  ( "case_$kind" "$WORK/$name" "$key" $extra >"$WORK/$name.log" 2>&1
     rm -rf "$WORK/$name/app/JWC_TEMP.TXT" "$WORK/$name/wp" ) &
   while [ "$(jobs -rp | wc -l)" -ge "$JOBS" ]; do wait -n; done
 done

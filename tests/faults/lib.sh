@@ -9,7 +9,6 @@ FAULTS_WORK=${FAULTS_WORK:-$CL_BUILD/faults}
 FAULTS_BIN=$FAULTS_WORK/bin
 FAULTS_TEMPLATE=$FAULTS_WORK/wine-template
 FAULTS_EXE=${CL_FAULTS_EXE:-$CL_BUILD/mingw/bin/CenterLine.exe}
-FAULTS_DISPLAY_BASE=${CL_FAULTS_DISPLAY:-160}
 FAULTS_SRC=$CL_ROOT/tests/faults
 
 # --- reporting ---------------------------------------------------------------
@@ -129,29 +128,20 @@ faults_clone_prefix() {  # faults_clone_prefix DIR
 # The Windows form of a Unix path (drive Z: is the root).
 faults_winpath() { printf 'Z:%s' "$1" | tr / '\\'; }
 
-# Starts Xvfb on a display of its own, the first free one from number N on;
-# sets DISPLAY and faults_xvfb_pid.
-faults_xvfb_start() {  # faults_xvfb_start N
-  local n=$1 tries i
-  for tries in 1 2 3 4 5 6 7 8; do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-      Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-      faults_xvfb_pid=$!
-      for i in $(seq 50); do
-        kill -0 "$faults_xvfb_pid" 2>/dev/null || break
-        if [ "$(cat "/tmp/.X$n-lock" 2>/dev/null | tr -d ' \n')" = "$faults_xvfb_pid" ] &&
-          DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
-          export DISPLAY=":$n"
-          return 0
-        fi
-        sleep 0.1
-      done
-      kill "$faults_xvfb_pid" 2>/dev/null
-    fi
-    n=$((n + 37))
+# Starts Xvfb on a display of its own, a free one that the server picks
+# itself (so parallel runs never collide); sets DISPLAY and faults_xvfb_pid.
+faults_xvfb_start() {  # faults_xvfb_start DIR (for the display-number file)
+  local fd_file=$1/display i
+  rm -f "$fd_file"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
+  faults_xvfb_pid=$!
+  for i in $(seq 100); do
+    [ -s "$fd_file" ] && break
+    kill -0 "$faults_xvfb_pid" 2>/dev/null || break
+    sleep 0.1
   done
-  echo "  no free X display" >&2
-  return 1
+  [ -s "$fd_file" ] || { echo "  Xvfb did not start" >&2; return 1; }
+  export DISPLAY=:$(head -n1 "$fd_file")
 }
 
 # User plus system CPU ticks of a process; empty when it is gone.
@@ -167,15 +157,15 @@ faults_cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null; }
 # function, it is called as "$FAULTS_HOOK start" in the run's prefix and
 # display just before the program starts (a failure there ends the run) and
 # as "$FAULTS_HOOK stop" once the program has ended.
-faults_run_tool() {  # faults_run_tool CASE APP KEY [LIMIT] [DISPLAY-NUMBER]
-  local case=$1 app=$2 key=$3 limit=${4:-60} display=${5:-$FAULTS_DISPLAY_BASE}
+faults_run_tool() {  # faults_run_tool CASE APP KEY [LIMIT]
+  local case=$1 app=$2 key=$3 limit=${4:-60}
   rm -f "$case/report" "$case/pid" "$case/presses"
   if [ ! -d "$case/wp" ]; then
     faults_clone_prefix "$case/wp" || { echo "ended noprefix" >"$case/report"; return 1; }
   fi
   (
     export WINEPREFIX=$case/wp
-    faults_xvfb_start "$display" || { echo "ended nodisplay" >"$case/report"; exit 1; }
+    faults_xvfb_start "$case" || { echo "ended nodisplay" >"$case/report"; exit 1; }
     cd "$case" || exit 1
     if [ -n "${FAULTS_HOOK:-}" ] && ! "$FAULTS_HOOK" start; then
       echo "ended nohook" >"$case/report"
