@@ -66,7 +66,7 @@ check_cancel() {  # check_cancel CASE DRAWING
 
 needs_mount() {
   [ "$CAN_MOUNT" = yes ] && return 0
-  skip "$1: needs root and tmpfs mounts"
+  skip "$1: needs root, tmpfs mounts and immutable files"
   return 1
 }
 

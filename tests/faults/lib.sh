@@ -39,13 +39,17 @@ faults_helpers() {
 
 # --- mounts ------------------------------------------------------------------
 # Real mounts need root (permission bits do not stop root). Everything is
-# mounted below $FAULTS_WORK and undone by faults_undo_mounts.
+# mounted below $FAULTS_WORK and undone by faults_undo_mounts. True when a
+# tmpfs can be mounted, remounted read-only and can hold immutable files.
 faults_can_mount() {
   [ "${CL_FAULTS_NO_MOUNT:-0}" = 1 ] && return 1  # as if not root
   [ "$(id -u)" -eq 0 ] || return 1
-  local probe=$FAULTS_WORK/mount-probe
+  local probe=$FAULTS_WORK/mount-probe ok=1
   mkdir -p "$probe" && mount -t tmpfs -o size=64k tmpfs "$probe" 2>/dev/null || return 1
+  : >"$probe/f" && chattr +i "$probe/f" 2>/dev/null && chattr -i "$probe/f" &&
+    mount -o remount,ro "$probe" 2>/dev/null && ok=0
   umount "$probe" && rmdir "$probe"
+  return $ok
 }
 
 faults_mount_tmpfs() {  # faults_mount_tmpfs DIR OPTIONS
