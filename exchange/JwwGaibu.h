@@ -414,7 +414,13 @@ protected:
     TTokenLine r_Line;
 
     // ReaderFile.cpp, ReaderTokens.cpp, ReaderDispatch.cpp
+    // The file's bytes, decoded by their byte-order mark a piece of whole
+    // lines at a time and parsed piece by piece.
+    void ReadTempBytes(std::string_view bytes);
+    // A whole decoded text.
     void ReadTempText(std::u16string_view text);
+    // The lines of one piece of the text; false when a NUL ended the text.
+    bool ReadTempPiece(std::u16string_view text);
     void ReadTempLineView(std::u16string_view line);
     static void TokenizeLine(std::u16string_view line, TTokenLine& tk);
     // The line of a decoded file that starts at pos; returns where it ends
@@ -425,8 +431,11 @@ protected:
     // first CR, LF or NUL.
     static std::size_t FindLineEnd(std::u16string_view text, std::size_t pos);
     void DispatchLine(const TTokenLine& tk);
-    // ReaderSizing.cpp: room in the entity arrays for what the text can add.
+    // ReaderSizing.cpp: room in the entity arrays for what the text can add,
+    // from the decoded text or from the file's bytes (ASCII-compatible code
+    // pages and UTF-8 as they are, UTF-16 by its mark).
     void ReserveForText(std::u16string_view text);
+    void ReserveForBytes(std::string_view bytes);
     void RdEntity(void (TJGdata::*read)(const TTokenLine&), const TTokenLine& tk);
     void RdEntityDone();
 

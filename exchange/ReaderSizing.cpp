@@ -1,11 +1,12 @@
-// A first look at the keywords of a decoded transfer file, before it is
-// parsed: for each entity kind an upper bound of what the file can add, so
+// A first look at the keywords of a transfer file (its bytes, or a decoded
+// text), before it is parsed: for each entity kind an upper bound of what the file can add, so
 // that every entity array is allocated once instead of growing by doubling
 // and copying (which for a file of a million entities costs more than the
 // parsing itself). Only the capacity changes; lengths and counts still follow
 // the chunk rule of the store. An estimate that falls short is harmless: the
 // array then grows as usual.
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "exchange/JwwGaibu.h"
@@ -57,48 +58,81 @@ void ReserveMore(std::vector<T>& a, int count, std::int64_t more) {
     if (static_cast<std::int64_t>(a.capacity()) < want) a.reserve(static_cast<std::size_t>(want));
 }
 
-// lineEnd(text, pos): where the file line from pos ends.
-template <class LineEnd>
-KindBounds BoundsOf(View text, LineEnd lineEnd) {
+// The bounds over a text of `len` code units: unit(k) gives unit k,
+// lineEnd(pos) where the file line from pos ends.
+template <class Unit, class LineEnd>
+KindBounds BoundsOf(std::size_t len, Unit unit, LineEnd lineEnd) {
     KindBounds b;
-    const std::size_t len = text.size();
     std::size_t pos = 0;
+    auto blank = [&](std::size_t k) { return unit(k) == u' ' || unit(k) == u'\t'; };
     while (pos < len) {
         std::size_t k = pos;
-        while (k < len && (text[k] == u' ' || text[k] == u'\t')) ++k;
+        while (k < len && blank(k)) ++k;
         if (k < len) {
-            const char16_t c0 = text[k];
-            const bool two = k + 1 < len && text[k + 1] > u' ' &&
-                             (k + 2 >= len || text[k + 2] == u' ' || text[k + 2] == u'\t' ||
-                              text[k + 2] == u'\r' || text[k + 2] == u'\n');
-            b.Count(c0, two ? text[k + 1] : u'\0', two);
+            const char16_t c0 = unit(k);
+            const bool two = k + 1 < len && unit(k + 1) > u' ' &&
+                             (k + 2 >= len || blank(k + 2) || unit(k + 2) == u'\r' ||
+                              unit(k + 2) == u'\n');
+            b.Count(c0, two ? unit(k + 1) : u'\0', two);
         }
-        const std::size_t end = lineEnd(text, k);
-        if (end >= len || text[end] == u'\0') break;
+        const std::size_t end = lineEnd(k);
+        if (end >= len || unit(end) == u'\0') break;
         pos = end + 1;
     }
     return b;
 }
 
+// The file's bytes as code units: single bytes, which an ASCII-compatible
+// code page and UTF-8 keep for every ASCII character, or UTF-16 by the mark.
+// Lines are taken to end at LF only (or a NUL): a file whose lines end in CR
+// alone gets no reservation, which is harmless.
+KindBounds BoundsOfBytes(std::string_view bytes) {
+    const bool le = bytes.starts_with("\xFF\xFE"), be = bytes.starts_with("\xFE\xFF");
+    if (le || be) {
+        const std::string_view body = bytes.substr(2);
+        auto unit = [&](std::size_t k) {
+            const auto b0 = static_cast<unsigned char>(body[2 * k]);
+            const auto b1 = static_cast<unsigned char>(body[2 * k + 1]);
+            return static_cast<char16_t>(be ? (b0 << 8) | b1 : (b1 << 8) | b0);
+        };
+        const std::size_t len = body.size() / 2;
+        return BoundsOf(len, unit, [&](std::size_t k) {
+            while (k < len && unit(k) != u'\n' && unit(k) != u'\0') ++k;
+            return k;
+        });
+    }
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    auto unit = [&](std::size_t k) { return static_cast<char16_t>(static_cast<unsigned char>(bytes[k])); };
+    return BoundsOf(bytes.size(), unit, [&](std::size_t k) {
+        const void* lf = std::memchr(bytes.data() + k, '\n', bytes.size() - k);
+        return lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - bytes.data()) : bytes.size();
+    });
+}
+
+void ReserveAll(TJGdata& g, const KindBounds& b) {
+    ReserveMore(g.EntNo, g.EntN, b.Entities());
+    ReserveMore(g.EntLine, g.EntLineN, b.lines);
+    ReserveMore(g.EntCirc, g.EntCircN, b.circles);
+    ReserveMore(g.EntArc, g.EntArcN, b.circles);
+    ReserveMore(g.EntText, g.EntTextN, b.texts);
+    ReserveMore(g.EntDim, g.EntDimN, b.dims);
+    ReserveMore(g.EntPnt, g.EntPntN, b.points);
+    ReserveMore(g.EntMark, g.EntMarkN, b.points);
+    ReserveMore(g.EntBlk, g.EntBlkN, b.blocks);
+    ReserveMore(g.EntSld2, g.EntSld2N, b.polygons);
+    ReserveMore(g.EntSld3, g.EntSld3N, b.polygons);
+    ReserveMore(g.EntSld4, g.EntSld4N, b.polygons);
+    ReserveMore(g.EntSldC, g.EntSldCN, b.solidC);
+    ReserveMore(g.EntSldE, g.EntSldEN, b.solidE);
+    ReserveMore(g.EntSldO, g.EntSldON, b.solidO);
+    ReserveMore(g.EntSldG, g.EntSldGN, b.solidG);
+}
+
 }  // namespace
 
 void TJGdata::ReserveForText(std::u16string_view text) {
-    const KindBounds b =
-        BoundsOf(text, [](View t, std::size_t pos) { return FindLineEnd(t, pos); });
-    ReserveMore(EntNo, EntN, b.Entities());
-    ReserveMore(EntLine, EntLineN, b.lines);
-    ReserveMore(EntCirc, EntCircN, b.circles);
-    ReserveMore(EntArc, EntArcN, b.circles);
-    ReserveMore(EntText, EntTextN, b.texts);
-    ReserveMore(EntDim, EntDimN, b.dims);
-    ReserveMore(EntPnt, EntPntN, b.points);
-    ReserveMore(EntMark, EntMarkN, b.points);
-    ReserveMore(EntBlk, EntBlkN, b.blocks);
-    ReserveMore(EntSld2, EntSld2N, b.polygons);
-    ReserveMore(EntSld3, EntSld3N, b.polygons);
-    ReserveMore(EntSld4, EntSld4N, b.polygons);
-    ReserveMore(EntSldC, EntSldCN, b.solidC);
-    ReserveMore(EntSldE, EntSldEN, b.solidE);
-    ReserveMore(EntSldO, EntSldON, b.solidO);
-    ReserveMore(EntSldG, EntSldGN, b.solidG);
+    ReserveAll(*this, BoundsOf(text.size(), [&](std::size_t k) { return text[k]; },
+                        [&](std::size_t k) { return FindLineEnd(text, k); }));
 }
+
+void TJGdata::ReserveForBytes(std::string_view bytes) { ReserveAll(*this, BoundsOfBytes(bytes)); }

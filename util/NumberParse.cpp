@@ -247,6 +247,47 @@ QuickRead ReadRealQuickly(std::u16string_view s, double& value) {
     return QuickRead::Done;
 }
 
+// The commonest form of all, as the host and RealToText write coordinates:
+// an optional sign, then digits with at most one point among them, at most
+// 19 digits in all and no exponent. Then the digits make w exactly (leading
+// zeros add nothing) and q is minus the count of digits after the point, as
+// in ReadRealQuickly, which this only spares its general bookkeeping; it
+// gives up (false) on anything else, which ReadRealQuickly then reads.
+bool ReadPlainDecimal(std::u16string_view s, double& value) {
+    static constexpr double kPow10[20] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
+                                          1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13,
+                                          1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
+    const char16_t* p = s.data();
+    const char16_t* const end = p + s.size();
+    if (p == end) return false;
+    const bool negative = *p == u'-';
+    if (negative || *p == u'+') ++p;
+    const char16_t* const first = p;
+    std::uint64_t w = 0;
+    for (; p != end; ++p) {
+        const unsigned d = static_cast<unsigned>(*p) - u'0';
+        if (d > 9) break;
+        w = w * 10 + d;
+    }
+    const char16_t* const point = p;
+    std::size_t fraction = 0;
+    if (p != end && *p == u'.') {
+        const char16_t* const fracBegin = ++p;
+        for (; p != end; ++p) {
+            const unsigned d = static_cast<unsigned>(*p) - u'0';
+            if (d > 9) break;
+            w = w * 10 + d;
+        }
+        fraction = static_cast<std::size_t>(p - fracBegin);
+    }
+    const std::size_t digits = static_cast<std::size_t>(point - first) + fraction;
+    if (p != end || digits == 0 || digits > 19 || w > (1ull << 53)) return false;
+    const double dw = static_cast<double>(w);
+    value = fraction == 0 ? dw : dw / kPow10[fraction];
+    if (negative) value = -value;
+    return true;
+}
+
 }  // namespace
 
 // The value is the correctly rounded double of the decimal text. A value too
@@ -256,6 +297,7 @@ QuickRead ReadRealQuickly(std::u16string_view s, double& value) {
 // rounded subnormal double.
 double TextToRealView(std::u16string_view s) {
     double value = 0.0;
+    if (ReadPlainDecimal(s, value)) return value;
     const QuickRead quick = ReadRealQuickly(s, value);
     if (quick == QuickRead::Done) return value;
     if (quick == QuickRead::NotANumber) return 0.0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ReaderSupport.h"
+#include "util/Utf.h"
 
 namespace readertest {
 namespace {
@@ -299,6 +300,10 @@ std::u16string Summary(const Reader& r) {
         const TJwwEntLine& l = r.EntLine[k];
         for (double v : {l.x1, l.y1, l.x2, l.y2, double(l.CrvNo), double(l.att.Col)}) num(v);
     }
+    for (int k = 0; k < r.EntCircN; ++k)
+        for (double v : {r.EntCirc[k].cx, r.EntCirc[k].cy, r.EntCirc[k].cr, double(r.EntCirc[k].att.Lay)}) num(v);
+    for (int k = 0; k < r.EntArcN; ++k)
+        for (double v : {r.EntArc[k].cx, r.EntArc[k].sa, r.EntArc[k].ka}) num(v);
     for (int k = 0; k < r.EntTextN; ++k) out += r.EntText[k].st + r.EntText[k].fo + u'|';
     for (int k = 0; k < r.EntBlkN; ++k) out += r.EntBlk[k].nam + u'|';
     for (const auto& n : r.LGrpName) out += n + u'|';
@@ -344,6 +349,69 @@ TEST(TransferFile, LongLinesAndManyTokensInAFile) {
     EXPECT_EQ(r.RGB[355], 7);
     EXPECT_EQ(r.EntCircN, 1);
     EXPECT_EQ(r.EntN, 2);
+}
+
+// The file is decoded and parsed a piece of whole lines at a time; that reads
+// exactly what decoding the whole file first and parsing its text reads, in
+// every encoding: CR LF pairs split right at the borders that any piece size
+// from 2^12 to 2^20 units would cut, lines longer than a piece, a lone CP932
+// lead byte before a line break, a NUL late in the file, malformed UTF-8 near
+// its end, an odd last byte of UTF-16.
+TEST(TransferFile, PiecewiseReadingReadsWhatTheWholeTextReads) {
+    CodePage932 cp;
+    std::mt19937 rng(3);
+    const std::u16string words[] = {u"ci 1.5 2 3", u"ci 4 5 6 0 360 0.5 30", u"lg1", u"ly2",
+                                    u"ch 0 0 1 0 \"中心線", u"1 2 3 4", u"lyn 壁", u"", u"  ",
+                                    u"ci -1e3 7 8", u"cn\"$ＭＳ 明朝", u"BL 1 2 部品"};
+    enum Kind { kCp932, kUtf8, kUtf16LE, kUtf16BE };
+    auto encode = [](Kind k, std::u16string_view s) {
+        switch (k) {
+            case kCp932: return platform::EncodeAnsi(s);
+            case kUtf8: return Utf8(s);
+            case kUtf16LE: return Utf16(s, false);
+            default: return Utf16(s, true);
+        }
+    };
+    for (const Kind kind : {kCp932, kUtf8, kUtf16LE, kUtf16BE}) {
+        for (int variant = 0; variant < 3; ++variant) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << ", variant " << variant);
+            const std::size_t unit = kind >= kUtf16LE ? 2 : 1;
+            std::string body;
+            std::size_t border = std::size_t{1} << 12;
+            bool nul = false;
+            const char16_t* breaks[] = {u"\r\n", u"\n", u"\r"};
+            while (body.size() / unit < (std::size_t{1} << 20) + 5000) {
+                std::u16string line = words[rng() % std::size(words)];
+                if (rng() % 400 == 0) line = u"ch 1 2 3 4 \"" + std::u16string(300000, u'y');
+                line += breaks[variant == 2 ? rng() % 3 : 0];
+                const std::size_t at = body.size() / unit, len = encode(kind, line).size() / unit;
+                if (border <= (std::size_t{1} << 20) && at + len + 1 >= border) {
+                    // Filler up to just before the border, then CR | LF across it.
+                    body += encode(kind, std::u16string(border - 1 - at, u'x') + u"\r\n");
+                    border *= 2;
+                    continue;
+                }
+                body += encode(kind, line);
+                if (kind == kCp932 && rng() % 50 == 0) body += "\x82\n";  // lead byte, no trail
+                if (variant == 1 && kind != kUtf8 && !nul && at > 600000) {
+                    body += encode(kind, std::u16string(u"ci 9 9 9\n") + u'\0' + u"ci 8 8 8\n");
+                    nul = true;  // the text ends here, several pieces before the file does
+                }
+            }
+            if (variant == 1 && kind == kUtf8) body += "ci 9 9 9\n\xC0\x80\n";  // overlong: no text at all
+            if (kind >= kUtf16LE && variant == 2) body += 'z';
+            const std::string marks[] = {"", kUtf8Mark, kUtf16LEMark, kUtf16BEMark};
+            const std::string bytes = marks[kind] + body;
+
+            Reader piecewise, whole;
+            ASSERT_TRUE(ReadBytes(piecewise, bytes));
+            bool mark = false;
+            whole.ReadTempText(DecodeByMark(bytes, mark));
+            EXPECT_EQ(piecewise.MojiCode, mark);
+            EXPECT_GT(whole.EntN, variant == 1 && kind == kUtf8 ? -1 : 100);
+            ASSERT_TRUE(Summary(piecewise) == Summary(whole));
+        }
+    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ namespace readertest {
 
 struct Reader : TJGdata {
     using TJGdata::ReadTempLine;
+    using TJGdata::ReadTempText;
     using TJGdata::TokenizeFileLine;
     using TJGdata::TokenizeLine;
     using TJGdata::TTokenLine;

@@ -5,6 +5,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -151,6 +153,54 @@ TEST(TextToReal, AgreesWithTheStandardConversion) {
         std::from_chars(t.data(), t.data() + t.size(), expected);
         const std::u16string text(t.begin(), t.end());
         ASSERT_EQ(TextToReal(text), expected) << t;
+    }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kPlainCases = 200000;  // the sanitizers make every case far slower
+#else
+constexpr int kPlainCases = 3000000;
+#endif
+
+// The plain decimals that transfer files are made of (a sign, up to 22
+// digits, a point anywhere or none, leading and trailing zeros), and the
+// texts RealToText writes for random doubles, read exactly as the standard
+// conversion reads them, down to the sign of zero.
+TEST(TextToReal, PlainDecimalsAgreeWithTheStandardConversionBitForBit) {
+    std::mt19937_64 rng(17);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    auto bits = [](double v) {
+        std::uint64_t b;
+        std::memcpy(&b, &v, sizeof b);
+        return b;
+    };
+    for (int i = 0; i < kPlainCases; ++i) {
+        std::string t;
+        if (i % 3 == 2) {
+            double v;
+            const std::uint64_t r = rng();
+            std::memcpy(&v, &r, sizeof v);
+            if (!std::isfinite(v) || std::fabs(v) > 1e300) continue;
+            const std::u16string w = RealToText(pick(0, 1) ? v : std::ldexp(v, -std::ilogb(v) + pick(-30, 50)));
+            t.assign(w.begin(), w.end());
+        } else {
+            const int sign = pick(0, 3);
+            if (sign == 1) t += '-';
+            if (sign == 2) t += '+';
+            const int digits = pick(1, 22);
+            const int point = pick(-1, digits);  // -1: none
+            for (int k = 0; k < digits; ++k) {
+                if (k == point) t += '.';
+                t += static_cast<char>('0' + (pick(0, 3) == 0 ? 0 : pick(0, 9)));
+            }
+            if (point == digits) t += '.';
+        }
+        const char* from = t.data() + (t[0] == '+' ? 1 : 0);
+        double expected = 0.0;
+        const auto res = std::from_chars(from, t.data() + t.size(), expected);
+        ASSERT_TRUE(res.ec == std::errc() && res.ptr == t.data() + t.size()) << t;
+        const std::u16string text(t.begin(), t.end());
+        ASSERT_EQ(bits(TextToRealView(text)), bits(expected)) << t;
     }
 }
 
