@@ -8,6 +8,8 @@
 #include <numbers>
 #include <vector>
 
+#include "util/Platform.h"
+
 namespace {
 
 constexpr long double kTolerance = 1e-10L;
@@ -50,6 +52,16 @@ void CollectSolids(const std::vector<TJwwEntSldD>& a, int count, TCircCollection
     ForEachInUse(a, count, [&](const TJwwEntSldD& s) {
         CollectSolid(s.cx, s.cy, s.cr, s.he, s.ka, circles);
     });
+}
+
+// Room in the output buffer for `more` lines to come, so that it is allocated
+// once instead of growing by doubling; its length still follows the chunk
+// rule of the buffer.
+void ReserveLines(TJGdata& jg, std::size_t more) {
+    const std::size_t want = (static_cast<std::size_t>(std::max(jg.t_MemN, 0)) + more + 999) / 1000 * 1000;
+    if (jg.t_Mem.capacity() >= want) return;
+    jg.t_Mem.reserve(want);
+    platform::AdviseLargeBuffer(jg.t_Mem.data(), want * sizeof(std::u16string));
 }
 
 void WriteAttributes(TJGdata& jg, const TToolOptions& opt) {
@@ -201,6 +213,7 @@ void GenerateCentreLines(TJGdata& jg, const TToolOptions& opt, TCircCollection& 
     }
 
     Report(progress, kWritingText);
+    ReserveLines(jg, 2 * static_cast<std::size_t>(circles.cirN));
     for (int i = 0; i < circles.cirN; ++i) {
         WriteCentreLines(jg, circles.cir[static_cast<std::size_t>(i)], opt.hlen);
     }

@@ -149,7 +149,10 @@ void TCircCollection::Append(const TCircField& f, bool indexed, std::uint32_t ha
     const std::size_t n = static_cast<std::size_t>(cirN);
     if (n % kChunk == 1) {
         const std::size_t len = n + kChunk - 1;
-        if (cir.capacity() < len) cir.reserve(std::max(len, cir.capacity() * 2));
+        if (cir.capacity() < len) {
+            cir.reserve(std::max(len, cir.capacity() * 2));
+            platform::AdviseLargeBuffer(cir.data(), cir.capacity() * sizeof(TCircField));
+        }
         cir.resize(len);
     }
     cir[n - 1] = f;

@@ -3,11 +3,16 @@
 #include "util/MyFunc.h"
 
 #include <array>
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -22,52 +27,49 @@ struct Decimal {
 
 // --- Digits -------------------------------------------------------------------
 
-constexpr std::array<char16_t, 200> MakeDigitPairs() {
-    std::array<char16_t, 200> t{};
-    for (int i = 0; i < 100; ++i) {
-        t[2 * i] = static_cast<char16_t>(u'0' + i / 10);
-        t[2 * i + 1] = static_cast<char16_t>(u'0' + i % 10);
-    }
-    return t;
-}
-constexpr std::array<char16_t, 200> kDigitPairs = MakeDigitPairs();
-
-// The eight decimal digits of v < 10^8, two at a time in two independent
-// halves.
-void PutEightDigits(char16_t* p, std::uint32_t v) {
-    const std::uint32_t hi = v / 10000, lo = v % 10000;
-    std::memcpy(p, &kDigitPairs[2 * (hi / 100)], 4);
-    std::memcpy(p + 2, &kDigitPairs[2 * (hi % 100)], 4);
-    std::memcpy(p + 4, &kDigitPairs[2 * (lo / 100)], 4);
-    std::memcpy(p + 6, &kDigitPairs[2 * (lo % 100)], 4);
+// The eight decimal digits of v < 10^8 as eight byte values 0 to 9, the first
+// digit in the lowest byte: v is split into two halves of four digits, each
+// of those into two of two digits, each of those into its two digits, every
+// lane at once by multiplication with a reciprocal (exact for these ranges).
+std::uint64_t EightDigitValues(std::uint32_t v) {
+    const std::uint64_t halves = (v / 10000) | (static_cast<std::uint64_t>(v % 10000) << 32);
+    const std::uint64_t hundreds = ((halves * 10486) >> 20) & 0x0000007F0000007Full;  // x / 100
+    const std::uint64_t pairs = hundreds | ((halves - hundreds * 100) << 16);
+    const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000Full;  // x / 10
+    return tens | ((pairs - tens * 10) << 8);
 }
 
-// The number of trailing decimal zeros of 0 < v < 10^15.
-int TrailingZeros(std::uint64_t v) {
-    int n = 0;
-    if (v % 100000000 == 0) {
-        v /= 100000000;
-        n += 8;
-    }
-    if (v % 10000 == 0) {
-        v /= 10000;
-        n += 4;
-    }
-    if (v % 100 == 0) {
-        v /= 100;
-        n += 2;
-    }
-    if (v % 10 == 0) ++n;
-    return n;
+// The digit values as UTF-16 digits: eight units at p.
+void PutDigitValues(char16_t* p, std::uint64_t values) {
+    const std::uint64_t ascii = values + 0x3030303030303030ull;
+#if defined(__SSE2__)
+    const __m128i wide = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(ascii)), _mm_setzero_si128());
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), wide);
+#else
+    for (int k = 0; k < 8; ++k) p[k] = static_cast<char16_t>((ascii >> (8 * k)) & 0xFF);
+#endif
+}
+
+// The number of zero digits at the end of the eight, or 8 when all are zero.
+int TrailingZeroDigits(std::uint64_t values) {
+    return values == 0 ? 8 : std::countl_zero(values) / 8;
+}
+
+// The number of zero digits at the start of the eight, or 8 when all are zero.
+int LeadingZeroDigits(std::uint64_t values) {
+    return values == 0 ? 8 : std::countr_zero(values) / 8;
 }
 
 // The 15 digits of 10^14 <= v < 10^15, trailing zeros dropped.
 void SetFifteenDigits(std::uint64_t v, int exponent, Decimal& d) {
+    const std::uint64_t hi = EightDigitValues(static_cast<std::uint32_t>(v / 100000000));
+    const std::uint64_t lo = EightDigitValues(static_cast<std::uint32_t>(v % 100000000));
     char16_t sixteen[16];  // a leading 0, then the 15 digits
-    PutEightDigits(sixteen, static_cast<std::uint32_t>(v / 100000000));
-    PutEightDigits(sixteen + 8, static_cast<std::uint32_t>(v % 100000000));
+    PutDigitValues(sixteen, hi);
+    PutDigitValues(sixteen + 8, lo);
     std::memcpy(d.digits, sixteen + 1, 15 * sizeof(char16_t));
-    d.count = 15 - TrailingZeros(v);
+    const int zeros = lo == 0 ? 8 + TrailingZeroDigits(hi) : TrailingZeroDigits(lo);
+    d.count = 15 - zeros;
     d.exponent = exponent;
 }
 
@@ -218,9 +220,9 @@ bool RoundTo15ByIntegers(double a, Decimal& d) {
             ++X;
             continue;
         }
-        const unsigned __int128 one = 1;
-        const unsigned __int128 rest = p & ((one << shift) - 1);
-        std::uint64_t digits = q + (rest >= (one << (shift - 1)) ? 1 : 0);
+        // The bits shifted out are at least half of the last unit exactly
+        // when the highest of them is set.
+        std::uint64_t digits = q + static_cast<std::uint64_t>((p >> (shift - 1)) & 1);
         if (digits == kPow10[15]) {  // 9...9 carried into a new leading 1
             digits = kPow10[14];
             ++X;
@@ -290,6 +292,19 @@ char16_t* PutInteger(char16_t* p, Unsigned v) {
     return p;
 }
 
+// Writes the decimal digits of 0 < v < 10^16, without leading zeros: all
+// sixteen are made, then moved down over the zeros. Needs 16 units at p.
+char16_t* PutSmallInteger(char16_t* p, std::uint64_t v) {
+    const std::uint64_t hi = EightDigitValues(static_cast<std::uint32_t>(v / 100000000));
+    const std::uint64_t lo = EightDigitValues(static_cast<std::uint32_t>(v % 100000000));
+    char16_t sixteen[16];
+    PutDigitValues(sixteen, hi);
+    PutDigitValues(sixteen + 8, lo);
+    const int zeros = hi == 0 ? 8 + LeadingZeroDigits(lo) : LeadingZeroDigits(hi);
+    std::memcpy(p, sixteen + zeros, 16 * sizeof(char16_t) - zeros * sizeof(char16_t));
+    return p + (16 - zeros);
+}
+
 // Integers below 10^15 have at most 15 digits: they are written as they are.
 bool IsSmallInteger(double a) { return a < 1e15 && a == static_cast<double>(static_cast<std::uint64_t>(a)); }
 
@@ -322,7 +337,7 @@ void AppendRealText(std::u16string& out, double x) {
         *p++ = u'0';
     } else if (IsSmallInteger(a)) {
         if (x < 0) *p++ = u'-';
-        p = PutInteger(p, static_cast<std::uint64_t>(a));
+        p = PutSmallInteger(p, static_cast<std::uint64_t>(a));
     } else {
         Decimal d;
         RoundTo15(a, d);

@@ -179,6 +179,22 @@ TEST(RealToTextExact, EverydaySizesAndPowersOfTen) {
     }
 }
 
+// Whole numbers of every length up to 16 digits, with runs of zeros at
+// either end, and their neighbours (which are not whole).
+TEST(RealToTextExact, WholeNumbersOfEveryLength) {
+    std::mt19937_64 rng(23);
+    int failures = 0;
+    for (int digits = 1; digits <= 16 && failures < 10; ++digits) {
+        const std::uint64_t top = static_cast<std::uint64_t>(std::pow(10.0, digits));
+        for (int i = 0; i < 20000 / kScale && failures < 10; ++i) {
+            std::uint64_t v = rng() % top;
+            if (i % 3 == 0) v -= v % static_cast<std::uint64_t>(std::pow(10.0, static_cast<double>(rng() % digits)));
+            const double x = static_cast<double>(v) * (i % 2 ? -1 : 1);
+            failures += !SameAsReference(x) + !SameAsReference(std::nextafter(x, 1e300));
+        }
+    }
+}
+
 // Doubles exactly halfway between two 15-digit decimals, and their
 // neighbours on either side: r * 2^-n where r * 5^n is a 16-digit number
 // ending in 5 (r odd), which is exactly the decimal r * 5^n * 10^-n.
