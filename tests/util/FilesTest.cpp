@@ -10,6 +10,10 @@
 #include <string>
 #include <system_error>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -63,6 +67,23 @@ TEST_F(Files, WritingReplacesTheWholeContent) {
     ASSERT_TRUE(platform::ReadWholeFile(path, back));
     EXPECT_EQ(back, "");
 }
+
+#ifdef _WIN32
+// The host may leave its transfer file hidden; replacing it must still work
+// and keep it hidden.
+TEST_F(Files, WritingReplacesAHiddenFile) {
+    const std::u16string path = PathOf(u"JWC_TEMP.TXT");
+    ASSERT_TRUE(platform::WriteWholeFile(path, "old content"));
+    const auto* wide = reinterpret_cast<const wchar_t*>(path.c_str());
+    ASSERT_TRUE(SetFileAttributesW(wide, FILE_ATTRIBUTE_HIDDEN));
+    ASSERT_TRUE(platform::WriteWholeFile(path, "new"));
+    std::string back;
+    ASSERT_TRUE(platform::ReadWholeFile(path, back));
+    EXPECT_EQ(back, "new");
+    EXPECT_NE(GetFileAttributesW(wide) & FILE_ATTRIBUTE_HIDDEN, 0u);
+    SetFileAttributesW(wide, FILE_ATTRIBUTE_NORMAL);
+}
+#endif
 
 TEST_F(Files, LargeFilesRoundTrip) {
     std::string bytes;

@@ -101,6 +101,15 @@ namespace {
 
 HANDLE AsHandle(std::intptr_t h) { return reinterpret_cast<HANDLE>(h); }
 
+// CREATE_ALWAYS refuses to replace an existing hidden or system file unless
+// the new file asks for those attributes again, so they are kept.
+DWORD AttributesForReplacing(const std::u16string& path) {
+    const DWORD old = GetFileAttributesW(Wide(path));
+    if (old == INVALID_FILE_ATTRIBUTES || (old & FILE_ATTRIBUTE_DIRECTORY)) return FILE_ATTRIBUTE_NORMAL;
+    const DWORD kept = old & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+    return kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL;
+}
+
 }  // namespace
 
 FileWriter::~FileWriter() {
@@ -112,7 +121,7 @@ bool FileWriter::Open(const std::u16string& path) {
     failed_ = true;
     if (!Usable(path)) return false;
     const HANDLE h = CreateFileW(Wide(path), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
-                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+                                 AttributesForReplacing(path), nullptr);
     if (h == INVALID_HANDLE_VALUE) return false;
     handle_ = reinterpret_cast<std::intptr_t>(h);
     failed_ = false;
