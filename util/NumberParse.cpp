@@ -2,9 +2,11 @@
 // in-place forms. Any text outside the accepted form reads as 0.
 #include "util/MyFunc.h"
 
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <system_error>
 
@@ -247,6 +249,37 @@ QuickRead ReadRealQuickly(std::u16string_view s, double& value) {
     return QuickRead::Done;
 }
 
+// True when the four units at p are decimal digits; then v is their value.
+// The four are read as one 64-bit word, the first digit in the lowest lane:
+// each lane is checked to lie in '0'..'9', then pairs are joined (10 d0 + d1,
+// 10 d2 + d3) and the two pairs (100 p0 + p1) by two multiplications.
+bool FourDigits(const char16_t* p, std::uint64_t& v) {
+    std::uint64_t x;
+    std::memcpy(&x, p, sizeof x);
+    if (std::endian::native != std::endian::little) return false;
+    constexpr std::uint64_t kHigh = 0xFFF0FFF0FFF0FFF0ull, kZeros = 0x0030003000300030ull;
+    if ((x & kHigh) != kZeros || ((x + 0x0006000600060006ull) & kHigh) != kZeros) return false;
+    const std::uint64_t d = x - kZeros;
+    const std::uint64_t pairs = (d * 10 + (d >> 16)) & 0x000000FF000000FFull;
+    v = (pairs * (1 + (100ull << 32))) >> 32;
+    return true;
+}
+
+// Digits from p on, up to end, into w; returns where they stop.
+const char16_t* ReadDigits(const char16_t* p, const char16_t* end, std::uint64_t& w) {
+    std::uint64_t four;
+    while (end - p >= 4 && FourDigits(p, four)) {
+        w = w * 10000 + four;
+        p += 4;
+    }
+    for (; p != end; ++p) {
+        const unsigned d = static_cast<unsigned>(*p) - u'0';
+        if (d > 9) break;
+        w = w * 10 + d;
+    }
+    return p;
+}
+
 // The commonest form of all, as the host and RealToText write coordinates:
 // an optional sign, then digits with at most one point among them, at most
 // 19 digits in all and no exponent. Then the digits make w exactly (leading
@@ -263,24 +296,16 @@ bool ReadPlainDecimal(std::u16string_view s, double& value) {
     const bool negative = *p == u'-';
     if (negative || *p == u'+') ++p;
     const char16_t* const first = p;
-    std::uint64_t w = 0;
-    for (; p != end; ++p) {
-        const unsigned d = static_cast<unsigned>(*p) - u'0';
-        if (d > 9) break;
-        w = w * 10 + d;
-    }
-    const char16_t* const point = p;
+    std::uint64_t w = 0;  // twenty digits or more may wrap it: refused below by their count
+    p = ReadDigits(p, end, w);
+    const std::size_t whole = static_cast<std::size_t>(p - first);
     std::size_t fraction = 0;
     if (p != end && *p == u'.') {
         const char16_t* const fracBegin = ++p;
-        for (; p != end; ++p) {
-            const unsigned d = static_cast<unsigned>(*p) - u'0';
-            if (d > 9) break;
-            w = w * 10 + d;
-        }
+        p = ReadDigits(p, end, w);
         fraction = static_cast<std::size_t>(p - fracBegin);
     }
-    const std::size_t digits = static_cast<std::size_t>(point - first) + fraction;
+    const std::size_t digits = whole + fraction;
     if (p != end || digits == 0 || digits > 19 || w > (1ull << 53)) return false;
     const double dw = static_cast<double>(w);
     value = fraction == 0 ? dw : dw / kPow10[fraction];
