@@ -414,9 +414,6 @@ protected:
     TTokenLine r_Line;
 
     // ReaderFile.cpp, ReaderTokens.cpp, ReaderDispatch.cpp
-    // The file's bytes, decoded by their byte-order mark a piece of whole
-    // lines at a time and parsed piece by piece.
-    void ReadTempBytes(std::string_view bytes);
     // A whole decoded text.
     void ReadTempText(std::u16string_view text);
     // The lines of one piece of the text; false when a NUL ended the text.
@@ -431,11 +428,8 @@ protected:
     // first CR, LF or NUL.
     static std::size_t FindLineEnd(std::u16string_view text, std::size_t pos);
     void DispatchLine(const TTokenLine& tk);
-    // ReaderSizing.cpp: room in the entity arrays for what the text can add,
-    // from the decoded text or from the file's bytes (ASCII-compatible code
-    // pages and UTF-8 as they are, UTF-16 by its mark).
+    // ReaderSizing.cpp: room in the entity arrays for what the text can add.
     void ReserveForText(std::u16string_view text);
-    void ReserveForBytes(std::string_view bytes);
     void RdEntity(void (TJGdata::*read)(const TTokenLine&), const TTokenLine& tk);
     void RdEntityDone();
 

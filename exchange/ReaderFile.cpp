@@ -1,132 +1,158 @@
-// Reading the transfer file: the whole file, decoded by its byte-order mark
-// and cut into lines that the line parser takes one by one.
+// Reading the transfer file, decoded by its byte-order mark and cut into
+// lines that the line parser takes one by one.
 //
-// The bytes are decoded a piece of whole lines at a time, and each piece is
-// parsed before the next is decoded, so that the decoded text of the whole
-// file is never held (it is twice the file's size). A piece ends after a CR
-// or LF: in every code page read here, UTF-8 included, those bytes never
-// occur inside a multi-byte character and a lead byte before them stands
-// alone, so the pieces decode to exactly the text that the whole would; in
-// UTF-16 the pieces end after a CR or LF unit. A piece that ends between the
-// CR and the LF of a line break makes one empty line more, which the parser
-// skips as it skips every empty line.
+// The file is read, decoded and parsed a piece of whole lines at a time, so
+// that neither its bytes nor its decoded text (twice its size) are ever held
+// whole. A first pass over the pieces sizes the entity arrays and, for UTF-8,
+// checks the whole body (one malformed sequence anywhere makes the text
+// empty); the second pass parses.
+//
+// A piece ends after a CR or LF: in every code page read here, UTF-8
+// included, those bytes never occur inside a multi-byte character and a lead
+// byte before them stands alone, so the pieces decode to exactly the text
+// that the whole would; in UTF-16 a piece ends after a CR or LF unit. A piece
+// that ends between the CR and the LF of a line break makes one empty line
+// more, which the parser skips as it skips every empty line.
 #include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
 
 #include "exchange/JwwGaibu.h"
+#include "exchange/ReaderSizing.h"
 #include "util/MyFunc.h"
 #include "util/Platform.h"
 #include "util/Utf.h"
 
 namespace {
 
-constexpr std::size_t kPieceUnits = 1 << 18;  // code units (bytes, or UTF-16 units) per piece
+constexpr std::size_t kBlock = 1 << 18;  // bytes read at a time; a piece is no longer unless a line is
 
 enum class Encoding { Ansi, Utf8, Utf16LE, Utf16BE };
 
-bool StartsWith(std::string_view bytes, std::string_view mark) {
-    return bytes.substr(0, mark.size()) == mark;
+struct Layout {
+    Encoding encoding = Encoding::Ansi;
+    std::size_t mark = 0;  // bytes of the byte-order mark
+    std::size_t unit = 1;  // bytes per code unit
+};
+
+Layout LayoutOf(std::string_view head) {
+    if (head.starts_with("\xEF\xBB\xBF")) return {Encoding::Utf8, 3, 1};
+    if (head.starts_with("\xFF\xFE")) return {Encoding::Utf16LE, 2, 2};
+    if (head.starts_with("\xFE\xFF")) return {Encoding::Utf16BE, 2, 2};
+    return {};
 }
 
-// unit(k): code unit k of the text; true for CR and LF.
-template <class Unit>
-bool IsBreak(Unit c) {
-    return c == Unit('\r') || c == Unit('\n');
+bool IsBreakUnit(const char* p, const Layout& l) {
+    if (l.unit == 1) return *p == '\r' || *p == '\n';
+    const char lo = l.encoding == Encoding::Utf16LE ? p[0] : p[1];
+    const char hi = l.encoding == Encoding::Utf16LE ? p[1] : p[0];
+    return hi == 0 && (lo == '\r' || lo == '\n');
 }
 
-// The end of the piece of up to `max` units from `from` in a text of `size`
-// units: just after the last CR or LF within it, or, for a longer line, just
-// after the next one (or at the end).
-template <class UnitAt>
-std::size_t PieceEnd(std::size_t from, std::size_t size, std::size_t max, UnitAt unit) {
-    if (size - from <= max) return size;
-    for (std::size_t k = from + max; k > from; --k)
-        if (IsBreak(unit(k - 1))) return k;
-    for (std::size_t k = from + max; k < size; ++k)
-        if (IsBreak(unit(k))) return k + 1;
-    return size;
+// Where the last whole line among the first `have` bytes ends, or 0.
+std::size_t LastBreakEnd(const std::string& buf, std::size_t have, const Layout& l) {
+    for (std::size_t k = have / l.unit; k > 0; --k)
+        if (IsBreakUnit(buf.data() + (k - 1) * l.unit, l)) return k * l.unit;
+    return 0;
 }
 
-// Calls parse(piece) on the decoded pieces of `body` (size units long) until
-// it returns false; decode(from, to) gives the text of units from..to.
-template <class UnitAt, class Decode, class Parse>
-void ForEachPiece(std::size_t size, UnitAt unit, Decode decode, Parse parse) {
-    for (std::size_t from = 0; from < size;) {
-        const std::size_t to = PieceEnd(from, size, kPieceUnits, unit);
-        if (!parse(decode(from, to))) return;
-        from = to;
+// Reads the file from where it stands a piece of whole lines at a time, the
+// mark left out, and calls take(piece) for each until it returns false. The
+// last piece is whatever follows the last line break (an odd byte of UTF-16
+// included). False on a read error.
+template <class Take>
+bool ForEachPiece(platform::FileReader& in, const Layout& l, Take take) {
+    std::string buf(kBlock, '\0');
+    std::size_t have = 0;
+    bool end = false;
+    auto fill = [&] {
+        while (!end && have < buf.size()) {
+            const long long n = in.Read(buf.data() + have, buf.size() - have);
+            if (n < 0) return false;
+            end = n == 0;
+            have += static_cast<std::size_t>(n);
+        }
+        return true;
+    };
+    if (!fill()) return false;
+    const std::size_t mark = std::min(l.mark, have);
+    buf.erase(0, mark);
+    buf.resize(kBlock);
+    have -= mark;
+    for (;;) {
+        std::size_t cut = end ? have : LastBreakEnd(buf, have, l);
+        if (cut == 0 && !end) {  // one line longer than the buffer
+            buf.resize(buf.size() * 2);
+            if (!fill()) return false;
+            continue;
+        }
+        if (cut > 0 && !take(std::string_view(buf.data(), cut))) return true;
+        std::memmove(buf.data(), buf.data() + cut, have - cut);
+        have -= cut;
+        if (end && have == 0) return true;
+        if (!fill()) return false;
     }
+}
+
+// The first bytes of the file, up to three (enough for every mark).
+bool ReadHead(platform::FileReader& in, std::string& head) {
+    char b[3];
+    std::size_t got = 0;
+    while (got < sizeof b) {
+        const long long n = in.Read(b + got, sizeof b - got);
+        if (n < 0) return false;
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    head.assign(b, got);
+    return in.Rewind();
+}
+
+TKindBounds BoundsOfPiece(std::string_view piece, const Layout& l) {
+    if (l.unit == 2) return BoundsOfUtf16(piece, l.encoding == Encoding::Utf16BE);
+    return BoundsOfBytes(piece);
 }
 
 }  // namespace
 
 // True when the file was read (its text may still be empty); false when it
-// is missing or cannot be read.
+// is missing or cannot be read. The text is that of DecodeByMark: EF BB BF
+// UTF-8 (a malformed body reads as empty text), FF FE UTF-16LE, FE FF
+// UTF-16BE, else the active ANSI code page.
 bool TJGdata::OpenTempFile(const std::u16string& fn) {
     MojiCode = false;
     if (!FileExistsSafe(fn)) return false;
-    std::string bytes;
-    if (!platform::ReadWholeFile(fn, bytes)) return false;
-    ReadTempBytes(bytes);
-    return true;
-}
+    platform::FileReader in;
+    std::string head;
+    if (!in.Open(fn) || !ReadHead(in, head)) return false;
+    const Layout l = LayoutOf(head);
 
-// The bytes as DecodeByMark decodes them: EF BB BF UTF-8 (an invalid body
-// reads as empty text), FF FE UTF-16LE, FE FF UTF-16BE, else the active ANSI
-// code page.
-void TJGdata::ReadTempBytes(std::string_view bytes) {
-    ReserveForBytes(bytes);
-    Encoding enc = Encoding::Ansi;
-    if (StartsWith(bytes, "\xEF\xBB\xBF")) {
-        enc = Encoding::Utf8;
-        MojiCode = true;
-        bytes.remove_prefix(3);
-    } else if (StartsWith(bytes, "\xFF\xFE")) {
-        enc = Encoding::Utf16LE;
-        bytes.remove_prefix(2);
-    } else if (StartsWith(bytes, "\xFE\xFF")) {
-        enc = Encoding::Utf16BE;
-        bytes.remove_prefix(2);
-    }
-    auto parse = [this](std::u16string_view piece) { return ReadTempPiece(piece); };
+    TKindBounds bounds;
+    bool wellFormed = true;
+    std::u16string scratch;
+    const bool read = ForEachPiece(in, l, [&](std::string_view piece) {
+        bounds += BoundsOfPiece(piece, l);
+        if (l.encoding == Encoding::Utf8) wellFormed = DecodeUtf8(piece, scratch);
+        return wellFormed;
+    });
+    if (!read) return false;
+    MojiCode = l.encoding == Encoding::Utf8;
+    if (!wellFormed) return true;
+    ReserveFor(*this, bounds);
 
-    if (enc == Encoding::Utf16LE || enc == Encoding::Utf16BE) {
-        const bool big = enc == Encoding::Utf16BE;
-        auto unit = [&](std::size_t k) {
-            const auto b0 = static_cast<unsigned char>(bytes[2 * k]);
-            const auto b1 = static_cast<unsigned char>(bytes[2 * k + 1]);
-            return static_cast<char16_t>(big ? (b0 << 8) | b1 : (b1 << 8) | b0);
-        };
-        const std::size_t units = bytes.size() / 2;  // an odd last byte is dropped
-        ForEachPiece(units, unit, [&](std::size_t from, std::size_t to) {
-            const std::string_view piece = bytes.substr(2 * from, 2 * (to - from));
-            return big ? DecodeUtf16BE(piece) : DecodeUtf16LE(piece);
-        }, parse);
-        return;
-    }
-
-    auto byte = [&](std::size_t k) { return bytes[k]; };
-    if (enc == Encoding::Utf8) {
-        // A single malformed sequence anywhere empties the whole text, so
-        // the body is checked before any of it is parsed.
-        std::u16string piece;
-        bool valid = true;
-        ForEachPiece(bytes.size(), byte, [&](std::size_t from, std::size_t to) {
-            return DecodeUtf8(bytes.substr(from, to - from), piece);
-        }, [&](bool ok) { return valid = ok; });
-        if (!valid) return;
-        ForEachPiece(bytes.size(), byte, [&](std::size_t from, std::size_t to) {
-            DecodeUtf8(bytes.substr(from, to - from), piece);
-            return std::u16string_view(piece);
-        }, parse);
-        return;
-    }
-
-    ForEachPiece(bytes.size(), byte, [&](std::size_t from, std::size_t to) {
-        return platform::DecodeAnsi(bytes.substr(from, to - from));
-    }, parse);
+    if (!in.Rewind()) return false;
+    return ForEachPiece(in, l, [&](std::string_view piece) {
+        switch (l.encoding) {
+            case Encoding::Utf8:
+                DecodeUtf8(piece, scratch);
+                return ReadTempPiece(scratch);
+            case Encoding::Utf16LE: return ReadTempPiece(DecodeUtf16LE(piece));
+            case Encoding::Utf16BE: return ReadTempPiece(DecodeUtf16BE(piece));
+            case Encoding::Ansi: break;
+        }
+        return ReadTempPiece(platform::DecodeAnsi(piece));
+    });
 }
 
 void TJGdata::ReadTempText(std::u16string_view text) {

@@ -1,13 +1,8 @@
-// A first look at the keywords of a transfer file (its bytes, or a decoded
-// text), before it is parsed: for each entity kind an upper bound of what the file can add, so
-// that every entity array is allocated once instead of growing by doubling
-// and copying (which for a file of a million entities costs more than the
-// parsing itself). Only the capacity changes; lengths and counts still follow
-// the chunk rule of the store. An estimate that falls short is harmless: the
-// array then grows as usual.
-#include <cstdint>
+// The first look at the keywords of a transfer file (see ReaderSizing.h).
+#include "exchange/ReaderSizing.h"
+
 #include <cstring>
-#include <string_view>
+#include <vector>
 
 #include "exchange/JwwGaibu.h"
 #include "util/Platform.h"
@@ -15,41 +10,6 @@
 namespace {
 
 using View = std::u16string_view;
-
-// Upper bounds of the records of each kind, by the first characters of the
-// line's keyword.
-struct KindBounds {
-    std::int64_t lines = 0, circles = 0, texts = 0, dims = 0, points = 0, blocks = 0,
-                 polygons = 0, solidC = 0, solidE = 0, solidO = 0, solidG = 0;
-
-    void Count(char16_t c0, char16_t c1, bool twoLetters) {
-        if ((c0 >= u'0' && c0 <= u'9') || c0 == u'-' || c0 == u'+' || c0 == u'.') {
-            ++lines;  // a line of four numbers
-            return;
-        }
-        if (!twoLetters) return;
-        if (c0 == u'c') {
-            if (c1 == u'i') ++circles;
-            if (View(u"hvsroptkz2").find(c1) != View::npos) ++texts;
-            if (c1 == u's') ++dims;
-        } else if (c0 == u's') {
-            if (c1 == u'l') ++polygons;
-            if (c1 == u'c') ++solidC;
-            if (c1 == u'e') ++solidE;
-            if (c1 == u'o') ++solidO;
-            if (c1 == u'g') ++solidG;
-        } else if (c0 == u'p' && c1 == u't') {
-            ++points;
-        } else if (c0 == u'B' && c1 == u'L') {
-            ++blocks;
-        }
-    }
-
-    std::int64_t Entities() const {
-        return lines + circles + texts + points + blocks + polygons + solidC + solidE + solidO +
-               solidG;
-    }
-};
 
 // Room for `more` further elements after `count`, in whole chunks of 1000.
 template <class T>
@@ -64,8 +24,8 @@ void ReserveMore(std::vector<T>& a, int count, std::int64_t more) {
 // The bounds over a text of `len` code units: unit(k) gives unit k,
 // lineEnd(pos) where the file line from pos ends.
 template <class Unit, class LineEnd>
-KindBounds BoundsOf(std::size_t len, Unit unit, LineEnd lineEnd) {
-    KindBounds b;
+TKindBounds BoundsOf(std::size_t len, Unit unit, LineEnd lineEnd) {
+    TKindBounds b;
     std::size_t pos = 0;
     auto blank = [&](std::size_t k) { return unit(k) == u' ' || unit(k) == u'\t'; };
     while (pos < len) {
@@ -85,26 +45,51 @@ KindBounds BoundsOf(std::size_t len, Unit unit, LineEnd lineEnd) {
     return b;
 }
 
-// The file's bytes as code units: single bytes, which an ASCII-compatible
-// code page and UTF-8 keep for every ASCII character, or UTF-16 by the mark.
-// Lines are taken to end at LF only (or a NUL): a file whose lines end in CR
-// alone gets no reservation, which is harmless.
-KindBounds BoundsOfBytes(std::string_view bytes) {
-    const bool le = bytes.starts_with("\xFF\xFE"), be = bytes.starts_with("\xFE\xFF");
-    if (le || be) {
-        const std::string_view body = bytes.substr(2);
-        auto unit = [&](std::size_t k) {
-            const auto b0 = static_cast<unsigned char>(body[2 * k]);
-            const auto b1 = static_cast<unsigned char>(body[2 * k + 1]);
-            return static_cast<char16_t>(be ? (b0 << 8) | b1 : (b1 << 8) | b0);
-        };
-        const std::size_t len = body.size() / 2;
-        return BoundsOf(len, unit, [&](std::size_t k) {
-            while (k < len && unit(k) != u'\n' && unit(k) != u'\0') ++k;
-            return k;
-        });
+}  // namespace
+
+void TKindBounds::Count(char16_t c0, char16_t c1, bool twoLetters) {
+    if ((c0 >= u'0' && c0 <= u'9') || c0 == u'-' || c0 == u'+' || c0 == u'.') {
+        ++lines;  // a line of four numbers
+        return;
     }
-    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    if (!twoLetters) return;
+    if (c0 == u'c') {
+        if (c1 == u'i') ++circles;
+        if (View(u"hvsroptkz2").find(c1) != View::npos) ++texts;
+        if (c1 == u's') ++dims;
+    } else if (c0 == u's') {
+        if (c1 == u'l') ++polygons;
+        if (c1 == u'c') ++solidC;
+        if (c1 == u'e') ++solidE;
+        if (c1 == u'o') ++solidO;
+        if (c1 == u'g') ++solidG;
+    } else if (c0 == u'p' && c1 == u't') {
+        ++points;
+    } else if (c0 == u'B' && c1 == u'L') {
+        ++blocks;
+    }
+}
+
+std::int64_t TKindBounds::Entities() const {
+    return lines + circles + texts + points + blocks + polygons + solidC + solidE + solidO + solidG;
+}
+
+TKindBounds& TKindBounds::operator+=(const TKindBounds& b) {
+    lines += b.lines;
+    circles += b.circles;
+    texts += b.texts;
+    dims += b.dims;
+    points += b.points;
+    blocks += b.blocks;
+    polygons += b.polygons;
+    solidC += b.solidC;
+    solidE += b.solidE;
+    solidO += b.solidO;
+    solidG += b.solidG;
+    return *this;
+}
+
+TKindBounds BoundsOfBytes(std::string_view bytes) {
     auto unit = [&](std::size_t k) { return static_cast<char16_t>(static_cast<unsigned char>(bytes[k])); };
     return BoundsOf(bytes.size(), unit, [&](std::size_t k) {
         const void* lf = std::memchr(bytes.data() + k, '\n', bytes.size() - k);
@@ -112,7 +97,20 @@ KindBounds BoundsOfBytes(std::string_view bytes) {
     });
 }
 
-void ReserveAll(TJGdata& g, const KindBounds& b) {
+TKindBounds BoundsOfUtf16(std::string_view bytes, bool bigEndian) {
+    auto unit = [&](std::size_t k) {
+        const auto b0 = static_cast<unsigned char>(bytes[2 * k]);
+        const auto b1 = static_cast<unsigned char>(bytes[2 * k + 1]);
+        return static_cast<char16_t>(bigEndian ? (b0 << 8) | b1 : (b1 << 8) | b0);
+    };
+    const std::size_t len = bytes.size() / 2;
+    return BoundsOf(len, unit, [&](std::size_t k) {
+        while (k < len && unit(k) != u'\n' && unit(k) != u'\0') ++k;
+        return k;
+    });
+}
+
+void ReserveFor(TJGdata& g, const TKindBounds& b) {
     ReserveMore(g.EntNo, g.EntN, b.Entities());
     ReserveMore(g.EntLine, g.EntLineN, b.lines);
     ReserveMore(g.EntCirc, g.EntCircN, b.circles);
@@ -131,11 +129,7 @@ void ReserveAll(TJGdata& g, const KindBounds& b) {
     ReserveMore(g.EntSldG, g.EntSldGN, b.solidG);
 }
 
-}  // namespace
-
 void TJGdata::ReserveForText(std::u16string_view text) {
-    ReserveAll(*this, BoundsOf(text.size(), [&](std::size_t k) { return text[k]; },
-                        [&](std::size_t k) { return FindLineEnd(text, k); }));
+    ReserveFor(*this, BoundsOf(text.size(), [&](std::size_t k) { return text[k]; },
+                               [&](std::size_t k) { return FindLineEnd(text, k); }));
 }
-
-void TJGdata::ReserveForBytes(std::string_view bytes) { ReserveAll(*this, BoundsOfBytes(bytes)); }

@@ -62,6 +62,26 @@ private:
     bool failed_ = false;
 };
 
+// Reads a file piece by piece, for input too large to hold whole: Open opens
+// an existing file (not a folder) for reading, Read fills up to `max` bytes
+// at data and gives how many it read (0 at the end of the file, -1 on a read
+// error), Rewind goes back to the beginning. A reader still open when
+// destroyed is closed.
+class FileReader {
+public:
+    FileReader() = default;
+    ~FileReader();
+    FileReader(const FileReader&) = delete;
+    FileReader& operator=(const FileReader&) = delete;
+
+    bool Open(const std::u16string& path);
+    long long Read(char* data, std::size_t max);
+    bool Rewind();
+
+private:
+    std::intptr_t handle_ = -1;  // the descriptor or handle, -1 when none
+};
+
 // The full path of the running program file.
 std::u16string ProgramFilePath();
 

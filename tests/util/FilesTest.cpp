@@ -179,6 +179,32 @@ TEST_F(Files, FileWriterAppendsPiecesAndReportsEveryFailure) {
     }
 }
 
+// The piecewise reader: the pieces make up the file, Rewind starts again,
+// folders and missing files do not open.
+TEST_F(Files, FileReaderReadsPiecesAndRewinds) {
+    const std::u16string path = PathOf(u"pieces.txt");
+    std::string bytes;
+    for (int i = 0; i < 50000; ++i) bytes += std::to_string(i) + "\r\n";
+    ASSERT_TRUE(platform::WriteWholeFile(path, bytes));
+    platform::FileReader in;
+    ASSERT_TRUE(in.Open(path));
+    for (int pass = 0; pass < 2; ++pass) {
+        std::string back;
+        char piece[4096];
+        for (long long n; (n = in.Read(piece, sizeof piece)) > 0;) back.append(piece, static_cast<std::size_t>(n));
+        EXPECT_EQ(back, bytes);
+        EXPECT_EQ(in.Read(piece, sizeof piece), 0);
+        ASSERT_TRUE(in.Rewind());
+    }
+    platform::FileReader none;
+    EXPECT_FALSE(none.Open(PathOf(u"missing.txt")));
+    EXPECT_FALSE(none.Open(dir_.u16string()));
+    EXPECT_FALSE(none.Open(u""));
+    char c;
+    EXPECT_EQ(none.Read(&c, 1), -1);
+    EXPECT_FALSE(none.Rewind());
+}
+
 // A device that is always full: the write must report failure.
 TEST_F(Files, AFullDeviceMakesTheWriteFail) {
     std::error_code ec;

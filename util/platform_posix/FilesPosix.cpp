@@ -129,4 +129,37 @@ bool FileWriter::Close() {
     return closed && !failed_;
 }
 
+FileReader::~FileReader() {
+    if (handle_ >= 0) ::close(static_cast<int>(handle_));
+}
+
+bool FileReader::Open(const std::u16string& path) {
+    if (handle_ >= 0) ::close(static_cast<int>(handle_));
+    handle_ = -1;
+    std::string native;
+    if (!posix::ToNativePath(path, native)) return false;
+    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    handle_ = fd;
+    return true;
+}
+
+long long FileReader::Read(char* data, std::size_t max) {
+    if (handle_ < 0) return -1;
+    for (;;) {
+        const ssize_t n = ::read(static_cast<int>(handle_), data, max);
+        if (n >= 0) return static_cast<long long>(n);
+        if (errno != EINTR) return -1;
+    }
+}
+
+bool FileReader::Rewind() {
+    return handle_ >= 0 && ::lseek(static_cast<int>(handle_), 0, SEEK_SET) == 0;
+}
+
 }  // namespace platform

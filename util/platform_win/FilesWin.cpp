@@ -150,4 +150,32 @@ bool FileWriter::Close() {
     return closed && !failed_;
 }
 
+FileReader::~FileReader() {
+    if (handle_ != -1) CloseHandle(AsHandle(handle_));
+}
+
+bool FileReader::Open(const std::u16string& path) {
+    if (handle_ != -1) CloseHandle(AsHandle(handle_));
+    handle_ = -1;
+    if (!Usable(path)) return false;
+    const HANDLE h = CreateFileW(Wide(path), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;  // folders included: they open only for backup
+    handle_ = reinterpret_cast<std::intptr_t>(h);
+    return true;
+}
+
+long long FileReader::Read(char* data, std::size_t max) {
+    if (handle_ == -1) return -1;
+    const DWORD want = static_cast<DWORD>(std::min<std::size_t>(max, 1u << 30));
+    DWORD got = 0;
+    if (!ReadFile(AsHandle(handle_), data, want, &got, nullptr)) return -1;
+    return static_cast<long long>(got);
+}
+
+bool FileReader::Rewind() {
+    LARGE_INTEGER zero{};
+    return handle_ != -1 && SetFilePointerEx(AsHandle(handle_), zero, nullptr, FILE_BEGIN) != 0;
+}
+
 }  // namespace platform
