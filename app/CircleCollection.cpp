@@ -14,7 +14,10 @@ namespace {
 // double like the tolerance of SamePoint.
 constexpr long double kTolerance = 1e-10L;
 
-constexpr double kCellsPerUnit = 67108864.0;  // 1 / TCircCollection::kCellWidth
+// Cells a little over twice the tolerance wide: a query touches at most two
+// cells per axis, and however densely distinct centres (more than the
+// tolerance apart) are packed, only a handful share a cell.
+constexpr double kCellsPerUnit = 4294967296.0;  // 1 / TCircCollection::kCellWidth
 static_assert(kCellsPerUnit * TCircCollection::kCellWidth == 1.0);
 
 // Half the side of the box that a query probes, in cell units: a little
@@ -23,11 +26,11 @@ static_assert(kCellsPerUnit * TCircCollection::kCellWidth == 1.0);
 // harmless.
 constexpr double kReach = 1.5e-10 * kCellsPerUnit;
 
-// Coordinates of 2^30 and more in magnitude are keyed by their bit pattern:
-// doubles there are 2^-22 or more apart, so two of them are the same point
+// Coordinates of 2^24 and more in magnitude are keyed by their bit pattern:
+// doubles there are 2^-28 or more apart, so two of them are the same point
 // only when they are equal, and equal values share their pattern. Below it
 // cell numbers stay under 2^56 in magnitude.
-constexpr double kCellRegion = 1073741824.0;  // 2^30
+constexpr double kCellRegion = 16777216.0;  // 2^24
 
 constexpr std::size_t kFirstSlots = 64;
 

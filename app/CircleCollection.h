@@ -27,11 +27,11 @@
 //
 // FindCentre gives exactly the answer of the straightforward scan from the
 // first entry, in expected constant time. Centres are sorted into square
-// cells (kCellWidth wide, far wider than the tolerance) held in a flat
-// open-addressing table of (cell hash, entry) slots; a query probes only the
-// cells that the box of the tolerance around it touches (one cell nearly
-// always, at most 2 x 2) and takes the matching candidate of the smallest
-// index.
+// cells (kCellWidth wide, a little over twice the tolerance, so that only a
+// handful of distinct centres can share a cell however densely they lie)
+// held in a flat open-addressing table of (cell hash, entry) slots; a query
+// probes only the cells that the box of the tolerance around it touches (at
+// most 2 x 2) and takes the matching candidate of the smallest index.
 #pragma once
 
 #include <cstdint>
@@ -56,7 +56,7 @@ public:
 
     // Width of the index cells: a power of two, so that scaling by its
     // inverse is exact.
-    static constexpr double kCellWidth = 1.0 / 67108864.0;  // 2^-26
+    static constexpr double kCellWidth = 1.0 / 4294967296.0;  // 2^-32
 
 private:
     // One slot of the centre index: the hash of an entry's cell and the
