@@ -14,23 +14,24 @@ namespace {
 // double like the tolerance of SamePoint.
 constexpr long double kTolerance = 1e-10L;
 
-// Cells a little over twice the tolerance wide: a query touches at most two
-// cells per axis, and however densely distinct centres (more than the
-// tolerance apart) are packed, only a handful share a cell.
-constexpr double kCellsPerUnit = 4294967296.0;  // 1 / TCircCollection::kCellWidth
+// Cells about nine tolerances wide: a query's box lies within one cell more
+// than half of the time, and however densely distinct centres (more than the
+// tolerance apart) are packed, at most about a hundred share a cell.
+constexpr double kCellsPerUnit = 1073741824.0;  // 1 / TCircCollection::kCellWidth
 static_assert(kCellsPerUnit * TCircCollection::kCellWidth == 1.0);
 
 // Half the side of the box that a query probes, in cell units: a little
 // more than the tolerance, so that rounding at the box's edges never leaves
-// out a centre that SamePoint accepts. Only the cells matter, so more is
-// harmless.
-constexpr double kReach = 1.5e-10 * kCellsPerUnit;
+// out a centre that SamePoint accepts (the differences SamePoint takes in
+// long double are off by far less than the margin). Only the cells matter,
+// so more would be harmless, only slower.
+constexpr double kReach = 1.0001e-10 * kCellsPerUnit;
 
-// Coordinates of 2^24 and more in magnitude are keyed by their bit pattern:
-// doubles there are 2^-28 or more apart, so two of them are the same point
+// Coordinates of 2^26 and more in magnitude are keyed by their bit pattern:
+// doubles there are 2^-26 or more apart, so two of them are the same point
 // only when they are equal, and equal values share their pattern. Below it
 // cell numbers stay under 2^56 in magnitude.
-constexpr double kCellRegion = 16777216.0;  // 2^24
+constexpr double kCellRegion = 67108864.0;  // 2^26
 
 constexpr std::size_t kFirstSlots = 64;
 

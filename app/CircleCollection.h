@@ -27,11 +27,12 @@
 //
 // FindCentre gives exactly the answer of the straightforward scan from the
 // first entry, in expected constant time. Centres are sorted into square
-// cells (kCellWidth wide, a little over twice the tolerance, so that only a
-// handful of distinct centres can share a cell however densely they lie)
-// held in a flat open-addressing table of (cell hash, entry) slots; a query
-// probes only the cells that the box of the tolerance around it touches (at
-// most 2 x 2) and takes the matching candidate of the smallest index.
+// cells (kCellWidth wide, about nine times the tolerance, so that only a
+// bounded number of distinct centres can share a cell however densely they
+// lie) held in a flat open-addressing table of (cell hash, entry) slots; a
+// query probes only the cells that the box of the tolerance around it
+// touches (one or two per axis) and takes the matching candidate of the
+// smallest index.
 #pragma once
 
 #include <cstdint>
@@ -56,7 +57,7 @@ public:
 
     // Width of the index cells: a power of two, so that scaling by its
     // inverse is exact.
-    static constexpr double kCellWidth = 1.0 / 4294967296.0;  // 2^-32
+    static constexpr double kCellWidth = 1.0 / 1073741824.0;  // 2^-30
 
 private:
     // One slot of the centre index: the hash of an entry's cell and the

@@ -168,9 +168,10 @@ public:
             bases_.push_back(std::ldexp(1.0, Pick(-40, 40)) * Pick(-5, 5));  // borders elsewhere
             bases_.push_back(Uniform(-1000, 1000));
         }
-        bases_.push_back(std::ldexp(1.0, 30));   // where cells give way to bit patterns
-        bases_.push_back(-std::ldexp(1.0, 30));
-        bases_.push_back(std::nextafter(std::ldexp(1.0, 30), 0.0));
+        bases_.push_back(std::ldexp(1.0, 26));   // where cells give way to bit patterns
+        bases_.push_back(-std::ldexp(1.0, 26));
+        bases_.push_back(std::nextafter(std::ldexp(1.0, 26), 0.0));
+        bases_.push_back(std::ldexp(1.0, 30));
     }
 
     double Coordinate() {
@@ -255,6 +256,30 @@ TEST(CircleCollection, MatchesThePlainScanWhileReplacementsMoveEntries) {
             p.Add(w.x, w.y, n, 1, 0);
         }
         ExpectSameCollection(c, p);
+    }
+}
+
+// Distinct centres packed just beyond the tolerance and just within it, on
+// grids across cell borders: each centre of the first grid is its own entry,
+// those of the second merge in chains.
+TEST(CircleCollection, MatchesThePlainScanOnDenseGrids) {
+    for (const double pitch : {1.01e-10, 0.99e-10, 0.5e-10}) {
+        SCOPED_TRACE(pitch);
+        TCircCollection c;
+        PlainCollection p;
+        const double base = TCircCollection::kCellWidth * 3 - 20 * pitch;
+        for (int i = 0; i < 40; ++i) {
+            for (int j = 0; j < 40; ++j) {
+                const double x = base + ((i * 7) % 40) * pitch, y = -base + ((j * 11) % 40) * pitch;
+                ASSERT_EQ(c.FindCentre(x, y), p.Find(x, y));
+                c.Add(x, y, 1 + (i + j) % 3, 1, 0);
+                p.Add(x, y, 1 + (i + j) % 3, 1, 0);
+            }
+        }
+        ExpectSameCollection(c, p);
+        if (pitch > 1e-10) {
+            EXPECT_EQ(c.cirN, 1600);
+        }
     }
 }
 
