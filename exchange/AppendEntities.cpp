@@ -56,24 +56,6 @@ std::u16string DimLengthText(double lx1, double ly1, double lx2, double ly2) {
 
 }  // namespace
 
-void TJGdata::FillTextKind(TJwwEntText& t) {
-    t.cc = w_Mbs;
-    t.cn = w_Mjs;
-    if (w_Mjs >= 1 && w_Mjs <= 10) {
-        const TJwwMojisyu& k = Mojisyu[static_cast<std::size_t>(w_Mjs)];
-        t.mw = k.MjsW;
-        t.mh = k.MjsH;
-        t.md = k.MjsD;
-        t.att.Col = k.MjsC;
-    } else {
-        t.mw = w_MjsW;
-        t.mh = w_MjsH;
-        t.md = w_MjsD;
-        t.att.Col = w_MjsC;
-    }
-    t.fo = w_Font;
-}
-
 void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
     if (geom::Coincide(ax1, ay1, ax2, ay2)) return;
     TJwwEntLine& e = AppendEntity(kindLine, EntLine, EntLineN);
@@ -160,12 +142,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
 
 void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
     if (geom::Coincide(ax1, ay1, ax2, ay2)) return;
-    TJwwEntSld2& e = AppendEntity(kindSolid2, EntSld2, EntSld2N);
-    e.Color = w_SlCol;
-    e.x1 = ax1;
-    e.y1 = ay1;
-    e.x2 = ax2;
-    e.y2 = ay2;
+    StoreSolid2(ax1, ay1, ax2, ay2);
 }
 
 void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3,
@@ -173,14 +150,7 @@ void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax
     if (geom::Coincide(ax1, ay1, ax2, ay2) || geom::Coincide(ax2, ay2, ax3, ay3) ||
         geom::Coincide(ax3, ay3, ax1, ay1))
         return;
-    TJwwEntSld3& e = AppendEntity(kindSolid3, EntSld3, EntSld3N);
-    e.Color = w_SlCol;
-    e.x1 = ax1;
-    e.y1 = ay1;
-    e.x2 = ax2;
-    e.y2 = ay2;
-    e.x3 = ax3;
-    e.y3 = ay3;
+    StoreSolid3(ax1, ay1, ax2, ay2, ax3, ay3);
 }
 
 void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3,
@@ -191,16 +161,7 @@ void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax
     if (geom::Coincide(ax3, ay3, ax2, ay2)) return A_Solid3(ax1, ay1, ax2, ay2, ax4, ay4);
     if (geom::Coincide(ax4, ay4, ax2, ay2)) return;
     if (geom::Coincide(ax4, ay4, ax3, ay3)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
-    TJwwEntSld4& e = AppendEntity(kindSolid4, EntSld4, EntSld4N);
-    e.Color = w_SlCol;
-    e.x1 = ax1;
-    e.y1 = ay1;
-    e.x2 = ax2;
-    e.y2 = ay2;
-    e.x3 = ax3;
-    e.y3 = ay3;
-    e.x4 = ax4;
-    e.y4 = ay4;
+    StoreSolid4(ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4);
 }
 
 void TJGdata::AppendCircularSolid(int kind, std::vector<TJwwEntSldC>& a, int& n, double ax,

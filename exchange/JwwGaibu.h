@@ -379,6 +379,17 @@ protected:
     // Flags and working values as after S_Init (DataInit starts from them too).
     void ResetWorkingAttributes();
 
+    // Text code, text kind, size, colour and font of a new text from the
+    // working text settings (texts read or appended, and dimension texts).
+    void FillTextKind(TJwwEntText& t);
+
+    // Polygon solids with the working solid colour, stored as given (the
+    // reader and the appenders decide beforehand what to store).
+    void StoreSolid2(double x1, double y1, double x2, double y2);
+    void StoreSolid3(double x1, double y1, double x2, double y2, double x3, double y3);
+    void StoreSolid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                     double y4);
+
     // Appends one entity of kind `kind` to array `a` with count `n` by the
     // store's one append rule (order entry, count, chunked growth, working
     // attributes) and returns the new element.
@@ -472,8 +483,6 @@ protected:
     void RdBlock(const TTokenLine& tk);
     void RdLine(const TTokenLine& tk);
     void RdSolid(const TTokenLine& tk);
-    void RdSolid2(double x1, double y1, double x2, double y2);
-    void RdSolid3(double x1, double y1, double x2, double y2, double x3, double y3);
     void RdSolidCircle(const TTokenLine& tk);
     void RdSolidRound(const TTokenLine& tk);
     void RdSolidRing(const TTokenLine& tk);
@@ -536,9 +545,6 @@ protected:
     bool S_EntPolylines(int maxCrv, int a1, int a2, int a3, int a4, int a5);
     // REEMIT-PRIVATE-END
     // APPEND-PRIVATE-BEGIN
-    // Text code, text kind, size, colour and font of an appended text from
-    // the working text settings.
-    void FillTextKind(TJwwEntText& t);
     void AppendCircularSolid(int kind, std::vector<TJwwEntSldC>& a, int& n, double ax, double ay,
                              double ar, double ah, double aka, double asa, double ada, int acod);
     void AppendRingSolid(int kind, std::vector<TJwwEntSldD>& a, int& n, double ax, double ay,

@@ -39,25 +39,11 @@ void TJGdata::RdTextOrDim(const TTokenLine& tk, int no) {
 // the kind (or the free size), the four numbers, the font and the text.
 void TJGdata::RdFillText(TJwwEntText& e, const TTokenLine& tk, int no) {
     e.no = no;
-    e.cc = w_Mbs;
-    e.cn = w_Mjs;
-    if (w_Mjs >= 1 && w_Mjs <= 10) {
-        const TJwwMojisyu& m = Mojisyu[static_cast<std::size_t>(w_Mjs)];
-        e.mw = m.MjsW;
-        e.mh = m.MjsH;
-        e.md = m.MjsD;
-        e.att.Col = m.MjsC;
-    } else {
-        e.mw = w_MjsW;
-        e.mh = w_MjsH;
-        e.md = w_MjsD;
-        e.att.Col = w_MjsC;
-    }
+    FillTextKind(e);
     e.x1 = tk.Real(1);
     e.y1 = tk.Real(2);
     e.x2 = tk.Real(3);
     e.y2 = tk.Real(4);
-    e.fo = w_Font;
     e.st.assign(tk[5]);
 }
 

@@ -21,56 +21,27 @@ bool Same(Pt p, Pt q) {
 
 }  // namespace
 
-void TJGdata::RdSolid2(double x1, double y1, double x2, double y2) {
-    TJwwEntSld2& e = AppendEntity(kindSolid2, EntSld2, EntSld2N);
-    e.Color = w_SlCol;
-    e.x1 = x1;
-    e.y1 = y1;
-    e.x2 = x2;
-    e.y2 = y2;
-}
-
-void TJGdata::RdSolid3(double x1, double y1, double x2, double y2, double x3, double y3) {
-    TJwwEntSld3& e = AppendEntity(kindSolid3, EntSld3, EntSld3N);
-    e.Color = w_SlCol;
-    e.x1 = x1;
-    e.y1 = y1;
-    e.x2 = x2;
-    e.y2 = y2;
-    e.x3 = x3;
-    e.y3 = y3;
-}
-
 // "sl" with N = 5, 7 or at least 9 tokens: two, three or four points, the
 // first case that applies deciding the stored kind; the points keep their
 // order.
 void TJGdata::RdSolid(const TTokenLine& tk) {
     const Pt p1{tk.Real(1), tk.Real(2)}, p2{tk.Real(3), tk.Real(4)};
-    if (tk.n == 5) return RdSolid2(p1.x, p1.y, p2.x, p2.y);
+    if (tk.n == 5) return StoreSolid2(p1.x, p1.y, p2.x, p2.y);
     const Pt p3{tk.Real(5), tk.Real(6)};
     if (tk.n == 7) {
-        if (Same(p2, p1)) return RdSolid2(p1.x, p1.y, p3.x, p3.y);
-        if (Same(p3, p2)) return RdSolid2(p1.x, p1.y, p2.x, p2.y);
-        return RdSolid3(p1.x, p1.y, p2.x, p2.y, p3.x, p3.y);
+        if (Same(p2, p1)) return StoreSolid2(p1.x, p1.y, p3.x, p3.y);
+        if (Same(p3, p2)) return StoreSolid2(p1.x, p1.y, p2.x, p2.y);
+        return StoreSolid3(p1.x, p1.y, p2.x, p2.y, p3.x, p3.y);
     }
     const Pt p4{tk.Real(7), tk.Real(8)};
-    if (Same(p2, p1) && Same(p3, p1)) return RdSolid2(p1.x, p1.y, p4.x, p4.y);
-    if (Same(p3, p2) && Same(p4, p2)) return RdSolid2(p1.x, p1.y, p2.x, p2.y);
-    if (Same(p2, p1) && Same(p4, p3)) return RdSolid2(p1.x, p1.y, p3.x, p3.y);
+    if (Same(p2, p1) && Same(p3, p1)) return StoreSolid2(p1.x, p1.y, p4.x, p4.y);
+    if (Same(p3, p2) && Same(p4, p2)) return StoreSolid2(p1.x, p1.y, p2.x, p2.y);
+    if (Same(p2, p1) && Same(p4, p3)) return StoreSolid2(p1.x, p1.y, p3.x, p3.y);
     if (Same(p4, p1) || Same(p4, p2) || Same(p4, p3))
-        return RdSolid3(p1.x, p1.y, p2.x, p2.y, p3.x, p3.y);
-    if (Same(p3, p1) || Same(p3, p2)) return RdSolid3(p1.x, p1.y, p2.x, p2.y, p4.x, p4.y);
-    if (Same(p2, p1)) return RdSolid3(p1.x, p1.y, p3.x, p3.y, p4.x, p4.y);
-    TJwwEntSld4& e = AppendEntity(kindSolid4, EntSld4, EntSld4N);
-    e.Color = w_SlCol;
-    e.x1 = p1.x;
-    e.y1 = p1.y;
-    e.x2 = p2.x;
-    e.y2 = p2.y;
-    e.x3 = p3.x;
-    e.y3 = p3.y;
-    e.x4 = p4.x;
-    e.y4 = p4.y;
+        return StoreSolid3(p1.x, p1.y, p2.x, p2.y, p3.x, p3.y);
+    if (Same(p3, p1) || Same(p3, p2)) return StoreSolid3(p1.x, p1.y, p2.x, p2.y, p4.x, p4.y);
+    if (Same(p2, p1)) return StoreSolid3(p1.x, p1.y, p3.x, p3.y, p4.x, p4.y);
+    StoreSolid4(p1.x, p1.y, p2.x, p2.y, p3.x, p3.y, p4.x, p4.y);
 }
 
 namespace {

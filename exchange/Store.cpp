@@ -164,3 +164,46 @@ void TJGdata::SetEntAttr(TJwwEntAttr& at) {
 }
 
 void TJGdata::CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2) { a1 = a2; }
+
+void TJGdata::FillTextKind(TJwwEntText& t) {
+    t.cc = w_Mbs;
+    t.cn = w_Mjs;
+    if (w_Mjs >= 1 && w_Mjs <= 10) {
+        const TJwwMojisyu& k = Mojisyu[static_cast<std::size_t>(w_Mjs)];
+        t.mw = k.MjsW;
+        t.mh = k.MjsH;
+        t.md = k.MjsD;
+        t.att.Col = k.MjsC;
+    } else {
+        t.mw = w_MjsW;
+        t.mh = w_MjsH;
+        t.md = w_MjsD;
+        t.att.Col = w_MjsC;
+    }
+    t.fo = w_Font;
+}
+
+void TJGdata::StoreSolid2(double x1, double y1, double x2, double y2) {
+    TJwwEntSld2& e = AppendEntity(kindSolid2, EntSld2, EntSld2N);
+    e.Color = w_SlCol;
+    e.x1 = x1, e.y1 = y1;
+    e.x2 = x2, e.y2 = y2;
+}
+
+void TJGdata::StoreSolid3(double x1, double y1, double x2, double y2, double x3, double y3) {
+    TJwwEntSld3& e = AppendEntity(kindSolid3, EntSld3, EntSld3N);
+    e.Color = w_SlCol;
+    e.x1 = x1, e.y1 = y1;
+    e.x2 = x2, e.y2 = y2;
+    e.x3 = x3, e.y3 = y3;
+}
+
+void TJGdata::StoreSolid4(double x1, double y1, double x2, double y2, double x3, double y3,
+                          double x4, double y4) {
+    TJwwEntSld4& e = AppendEntity(kindSolid4, EntSld4, EntSld4N);
+    e.Color = w_SlCol;
+    e.x1 = x1, e.y1 = y1;
+    e.x2 = x2, e.y2 = y2;
+    e.x3 = x3, e.y3 = y3;
+    e.x4 = x4, e.y4 = y4;
+}
