@@ -56,35 +56,45 @@ bool ForEachOutputLine(const std::vector<std::u16string>& mem, int n, F f) {
     return true;
 }
 
-// ASCII, by far the common case, is copied unit by unit; anything else goes
-// through the full encoder.
-void AppendUtf8Line(std::string& out, std::u16string_view line) {
-    if (IsAscii(line)) {
-        const std::size_t at = out.size();
-        out.resize(at + line.size());
-        char* p = out.data() + at;
-        for (const char16_t c : line) *p++ = static_cast<char>(c);
-    } else {
-        out += EncodeUtf8(line);
+// The code pages that keep every ASCII character as its own byte, as every
+// Windows ANSI code page does; for them ASCII lines, by far the common case,
+// are copied unit by unit and only other lines go through the conversion.
+bool KeepsAscii(unsigned codePage) {
+    switch (codePage) {
+        case 874: case 932: case 936: case 949: case 950: case 1250: case 1251: case 1252:
+        case 1253: case 1254: case 1255: case 1256: case 1257: case 1258: case kUtf8CodePage:
+            return true;
+        default:
+            return false;
     }
-    out += "\r\n";
 }
 
-bool WriteUtf8Lines(platform::FileWriter& file, const std::vector<std::u16string>& mem, int n) {
+// Each line with its CR LF: ASCII copied, anything else through encode().
+template <class Encode>
+bool WriteLinesByLine(platform::FileWriter& file, const std::vector<std::u16string>& mem, int n,
+                      std::string_view mark, Encode encode) {
     PieceWriter out(file);
-    out.bytes() += kUtf8Mark;
+    out.bytes() += mark;
     const bool ok = ForEachOutputLine(mem, n, [&](std::u16string_view l) {
-        AppendUtf8Line(out.bytes(), l);
+        std::string& bytes = out.bytes();
+        if (IsAscii(l)) {
+            const std::size_t at = bytes.size();
+            bytes.resize(at + l.size());
+            char* p = bytes.data() + at;
+            for (const char16_t c : l) *p++ = static_cast<char>(c);
+        } else {
+            bytes += encode(l);
+        }
+        bytes += "\r\n";
         return out.Flush(false);
     });
     return ok && out.Flush(true);
 }
 
-// The code page's conversion, a piece of whole lines at a time: every line
-// ends in CR LF, so a piece never splits a character.
-bool WriteAnsiLines(platform::FileWriter& file, const std::vector<std::u16string>& mem, int n) {
+// Any other code page: its conversion a piece of whole lines at a time; every
+// line ends in CR LF, so a piece never splits a character.
+bool WriteLinesByPiece(platform::FileWriter& file, const std::vector<std::u16string>& mem, int n) {
     PieceWriter out(file);
-    if (platform::ActiveCodePage() == kUtf8CodePage) out.bytes() += kUtf8Mark;
     std::u16string text;
     text.reserve(kPieceBytes / 2 + 4096);
     auto encode = [&](bool all) {
@@ -97,6 +107,17 @@ bool WriteAnsiLines(platform::FileWriter& file, const std::vector<std::u16string
         return text.size() < kPieceBytes / 2 || encode(false);
     });
     return ok && encode(true);
+}
+
+bool WriteAnsiLines(platform::FileWriter& file, const std::vector<std::u16string>& mem, int n) {
+    const unsigned cp = platform::ActiveCodePage();
+    if (!KeepsAscii(cp)) return WriteLinesByPiece(file, mem, n);
+    const std::string_view mark = cp == kUtf8CodePage ? kUtf8Mark : std::string_view{};
+    return WriteLinesByLine(file, mem, n, mark, [](std::u16string_view l) { return platform::EncodeAnsi(l); });
+}
+
+bool WriteUtf8Lines(platform::FileWriter& file, const std::vector<std::u16string>& mem, int n) {
+    return WriteLinesByLine(file, mem, n, kUtf8Mark, [](std::u16string_view l) { return EncodeUtf8(l); });
 }
 
 }  // namespace

@@ -110,7 +110,8 @@ TEST(SaveTempFile, LargeOutputIsTheEncodingOfTheWholeText) {
         unsigned codePage;
     };
     const Case cases[] = {{"UTF-8 input", true, 932}, {"CP932", false, 932},
-                          {"ANSI code page UTF-8", false, 65001}, {"CP1252", false, 1252}};
+                          {"ANSI code page UTF-8", false, 65001}, {"CP1252", false, 1252},
+                          {"CP437, converted a piece at a time", false, 437}};
     const std::u16string words[] = {u"lg0", u"7214.757 1172.88503955237 8147.569 1172.88503955237",
                                     u"cn\"$<ＭＳ ゴシック>", u"ch 0 0 1 0 \"café 中心線 \U0001F600",
                                     u"", std::u16string(700, u'9')};
