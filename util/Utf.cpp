@@ -89,6 +89,11 @@ bool DecodeUtf8Into(std::string_view bytes, std::u16string& out, bool lenient) {
     const std::size_t n = bytes.size();
     std::size_t i = 0;
     while (i < n) {
+        if (n - i >= 16 && platform::detail::WidenSixteenAscii(bytes.data() + i, o)) {
+            i += 16;
+            o += 16;
+            continue;
+        }
         if (n - i >= 8 && EightAscii(bytes.data() + i)) {
             for (int k = 0; k < 8; ++k) o[k] = static_cast<char16_t>(bytes[i + k]);
             i += 8;

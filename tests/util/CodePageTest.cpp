@@ -110,4 +110,30 @@ TEST_F(CodePage, LongTextConvertsWhole) {
     EXPECT_EQ(platform::DecodeAnsi(bytes), text);
 }
 
+// Runs of ASCII, which the decoders take many bytes at a time, broken by a
+// character of two or three bytes at every offset and of every length around
+// the size of those steps.
+TEST_F(CodePage, AsciiRunsBrokenAtEveryOffsetDecodeExactly) {
+    struct Case {
+        unsigned codePage;
+        std::string bytes;
+        char16_t unit;
+    };
+    for (const Case& c : {Case{932, "\x82\xA0", u'あ'}, Case{65001, "\xE3\x81\x82", u'あ'},
+                          Case{932, "\xB1", u'ｱ'}, Case{65001, "\xFF", u'\xFFFD'}}) {
+        Use(c.codePage);
+        for (int before = 0; before <= 40; ++before) {
+            for (int after = 0; after <= 20; ++after) {
+                std::string bytes;
+                std::u16string want;
+                for (int k = 0; k < before; ++k) bytes += static_cast<char>('!' + k % 90), want += static_cast<char16_t>('!' + k % 90);
+                bytes += c.bytes;
+                want += c.unit;
+                for (int k = 0; k < after; ++k) bytes += static_cast<char>(' ' + k), want += static_cast<char16_t>(' ' + k);
+                ASSERT_EQ(platform::DecodeAnsi(bytes), want) << c.codePage << " " << before << " " << after;
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -142,6 +142,11 @@ std::u16string DecodeCp932(std::string_view bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = p + bytes.size();
     while (p < end) {
+        if (end - p >= 16 && platform::detail::WidenSixteenAscii(reinterpret_cast<const char*>(p), o)) {
+            p += 16;
+            o += 16;
+            continue;
+        }
         if (end - p >= 8 && EightAscii(p)) {
             for (int k = 0; k < 8; ++k) o[k] = p[k];
             p += 8;
