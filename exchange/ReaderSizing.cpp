@@ -4,12 +4,14 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "exchange/JwwGaibu.h"
 #include "util/Platform.h"
 
 namespace {
-
-using View = std::u16string_view;
 
 // Room for `more` further elements after `count`, in whole chunks of 1000.
 template <class T>
@@ -53,20 +55,29 @@ void TKindBounds::Count(char16_t c0, char16_t c1, bool twoLetters) {
         return;
     }
     if (!twoLetters) return;
-    if (c0 == u'c') {
-        if (c1 == u'i') ++circles;
-        if (View(u"hvsroptkz2").find(c1) != View::npos) ++texts;
-        if (c1 == u's') ++dims;
-    } else if (c0 == u's') {
-        if (c1 == u'l') ++polygons;
-        if (c1 == u'c') ++solidC;
-        if (c1 == u'e') ++solidE;
-        if (c1 == u'o') ++solidO;
-        if (c1 == u'g') ++solidG;
-    } else if (c0 == u'p' && c1 == u't') {
-        ++points;
-    } else if (c0 == u'B' && c1 == u'L') {
-        ++blocks;
+    switch (c0) {
+        case u'c':
+            switch (c1) {
+                case u'i': ++circles; break;
+                case u's': ++texts, ++dims; break;  // a text, or the text of a dimension
+                case u'h': case u'v': case u'r': case u'o': case u'p': case u't': case u'k':
+                case u'z': case u'2': ++texts; break;
+                default: break;
+            }
+            break;
+        case u's':
+            switch (c1) {
+                case u'l': ++polygons; break;
+                case u'c': ++solidC; break;
+                case u'e': ++solidE; break;
+                case u'o': ++solidO; break;
+                case u'g': ++solidG; break;
+                default: break;
+            }
+            break;
+        case u'p': points += c1 == u't'; break;
+        case u'B': blocks += c1 == u'L'; break;
+        default: break;
     }
 }
 
@@ -89,12 +100,39 @@ TKindBounds& TKindBounds::operator+=(const TKindBounds& b) {
     return *this;
 }
 
+// Counts the line that starts at byte k, as BoundsOf does.
+void CountLineAt(std::string_view bytes, std::size_t k, TKindBounds& b) {
+    const std::size_t len = bytes.size();
+    auto blank = [&](std::size_t i) { return bytes[i] == ' ' || bytes[i] == '\t'; };
+    while (k < len && blank(k)) ++k;
+    if (k >= len) return;
+    const auto unit = [&](std::size_t i) { return static_cast<char16_t>(static_cast<unsigned char>(bytes[i])); };
+    const bool two = k + 1 < len && unit(k + 1) > u' ' &&
+                     (k + 2 >= len || blank(k + 2) || bytes[k + 2] == '\r' || bytes[k + 2] == '\n');
+    b.Count(unit(k), two ? unit(k + 1) : u'\0', two);
+}
+
+// The same bounds as BoundsOf over the bytes with lines ending at LF, found
+// sixteen bytes at a time where SSE2 is there.
 TKindBounds BoundsOfBytes(std::string_view bytes) {
-    auto unit = [&](std::size_t k) { return static_cast<char16_t>(static_cast<unsigned char>(bytes[k])); };
-    return BoundsOf(bytes.size(), unit, [&](std::size_t k) {
-        const void* lf = std::memchr(bytes.data() + k, '\n', bytes.size() - k);
-        return lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - bytes.data()) : bytes.size();
-    });
+    TKindBounds b;
+    const std::size_t len = bytes.size();
+    if (len == 0) return b;
+    CountLineAt(bytes, 0, b);
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; i + 16 <= len; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
+        for (unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf))); m; m &= m - 1) {
+            const std::size_t next = i + static_cast<std::size_t>(__builtin_ctz(m)) + 1;
+            if (next < len) CountLineAt(bytes, next, b);
+        }
+    }
+#endif
+    for (; i < len; ++i)
+        if (bytes[i] == '\n' && i + 1 < len) CountLineAt(bytes, i + 1, b);
+    return b;
 }
 
 TKindBounds BoundsOfUtf16(std::string_view bytes, bool bigEndian) {
