@@ -36,27 +36,33 @@ bool IsLineEnd(char16_t c) {
 }
 
 #if defined(__SSE2__)
-// Bit k of the result is set when character k of the sixteen at p is one of
-// c1, c2, c3 (c3 only when kThree).
-template <bool kThree>
-unsigned Match16(const char16_t* p, short c1, short c2, short c3) {
+// The sixteen characters at p as sixteen bytes: the signed saturation turns
+// every unit above 0x7F into 0x7F or 0x80, neither of them a character that
+// the scanner looks for, and keeps every other one as it is.
+__m128i Narrow16(const char16_t* p) {
     const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8));
-    auto match = [&](__m128i v) {
-        __m128i m = _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16(c1)),
-                                 _mm_cmpeq_epi16(v, _mm_set1_epi16(c2)));
-        if (kThree) m = _mm_or_si128(m, _mm_cmpeq_epi16(v, _mm_set1_epi16(c3)));
-        return m;
-    };
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(match(a), match(b))));
+    return _mm_packs_epi16(a, b);
+}
+
+__m128i Equal(__m128i bytes, char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); }
+
+unsigned Mask(__m128i m) { return static_cast<unsigned>(_mm_movemask_epi8(m)); }
+
+// Bit k is set when character k of the sixteen at p is CR, LF or NUL.
+unsigned LineEnds16(const char16_t* p) {
+    const __m128i v = Narrow16(p);
+    return Mask(_mm_or_si128(_mm_or_si128(Equal(v, '\r'), Equal(v, '\n')), Equal(v, '\0')));
 }
 
 // Separators (blank, tab) and stops ('"', '=', and in a file CR, LF, NUL).
 template <bool kInFile>
 void Classify16(const char16_t* p, unsigned& sep, unsigned& stop) {
-    sep = Match16<false>(p, u' ', u'\t', 0);
-    stop = Match16<false>(p, u'"', u'=', 0);
-    if (kInFile) stop |= Match16<true>(p, u'\r', u'\n', 0);
+    const __m128i v = Narrow16(p);
+    sep = Mask(_mm_or_si128(Equal(v, ' '), Equal(v, '\t')));
+    __m128i s = _mm_or_si128(Equal(v, '"'), Equal(v, '='));
+    if (kInFile) s = _mm_or_si128(s, _mm_or_si128(_mm_or_si128(Equal(v, '\r'), Equal(v, '\n')), Equal(v, '\0')));
+    stop = Mask(s);
 }
 #endif
 
@@ -67,7 +73,7 @@ std::size_t LineEndFrom(View text, std::size_t pos) {
     if (!kInFile) return text.size();
 #if defined(__SSE2__)
     for (; pos + 16 <= text.size(); pos += 16) {
-        const unsigned m = Match16<true>(text.data() + pos, u'\r', u'\n', 0);
+        const unsigned m = LineEnds16(text.data() + pos);
         if (m) return pos + static_cast<std::size_t>(__builtin_ctz(m));
     }
 #endif

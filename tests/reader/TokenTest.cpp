@@ -113,7 +113,10 @@ Toks ReferenceTokens(std::u16string_view line) {
 std::u16string RandomLine(std::mt19937& rng) {
     static const char16_t alphabet[] = {u'a', u'1', u'.', u' ', u' ', u'\t', u'"', u'=', u'\r',
                                         u'\n', 0, 1, 0x1F, 0x7F, 0xFF, 0x3000, 0xD800, 0xDC00,
-                                        0xFFFF, 0x8020, 0x2022};
+                                        0xFFFF, 0x8020, 0x2022,
+                                        // units whose low byte is a blank, a tab, a quote,
+                                        // "=", CR, LF or NUL
+                                        0x0120, 0x0109, 0x7F22, 0x013D, 0x010D, 0x0A0A, 0x0100};
     std::u16string line;
     const std::size_t len = rng() % 70;
     const bool sparse = rng() % 2;  // mostly letters, or any mix
