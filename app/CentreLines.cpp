@@ -36,22 +36,39 @@ std::size_t InUse(const std::vector<T>& a, int count) {
     return count <= 0 ? 0 : std::min(static_cast<std::size_t>(count), a.size());
 }
 
+// The entities to collect, gathered a run at a time and handed to the
+// collection's AddAll, which fetches ahead what the run's adds will look up.
+class CentreFeed {
+public:
+    explicit CentreFeed(TCircCollection& circles) : circles_(circles) {}
+    ~CentreFeed() { Flush(); }
+
+    void Add(const TCircField& f) {
+        run_[n_++] = f;
+        if (n_ == kRun) Flush();
+    }
+
+    void Flush() {
+        circles_.AddAll(run_, n_);
+        n_ = 0;
+    }
+
+private:
+    static constexpr std::size_t kRun = 1024;
+    TCircCollection& circles_;
+    TCircField run_[kRun];
+    std::size_t n_ = 0;
+};
+
 template <class T, class F>
 void ForEachInUse(const std::vector<T>& a, int count, F f) {
     const std::size_t n = InUse(a, count);
     for (std::size_t i = 0; i < n; ++i) f(a[i]);
 }
 
-void CollectSolids(const std::vector<TJwwEntSldC>& a, int count, TCircCollection& circles) {
-    ForEachInUse(a, count, [&](const TJwwEntSldC& s) {
-        CollectSolid(s.cx, s.cy, s.cr, s.he, s.ka, circles);
-    });
-}
-
-void CollectSolids(const std::vector<TJwwEntSldD>& a, int count, TCircCollection& circles) {
-    ForEachInUse(a, count, [&](const TJwwEntSldD& s) {
-        CollectSolid(s.cx, s.cy, s.cr, s.he, s.ka, circles);
-    });
+template <class T>
+void CollectSolids(const std::vector<T>& a, int count, CentreFeed& feed) {
+    ForEachInUse(a, count, [&](const T& s) { feed.Add(SolidField(s.cx, s.cy, s.cr, s.he, s.ka)); });
 }
 
 // Room in the output buffer for `more` lines to come, so that it is allocated
@@ -148,23 +165,30 @@ bool IsClosedSpan(double sa, double ea) {
     return std::fabs(la) <= kTolerance || std::fabs(la - 360.0L) <= kTolerance;
 }
 
-void CollectArc(const TJwwEntArc& a, const TToolOptions& opt, TCircCollection& circles) {
+bool ArcField(const TJwwEntArc& a, const TToolOptions& opt, TCircField& f) {
     if (IsUnitFlatness(a.he)) {
-        if (opt.ch2) circles.Add(a.cx, a.cy, a.cr, 1.0, 0.0);
-        return;
+        f = TCircField{a.cx, a.cy, a.cr, 1.0, 0.0};
+        return opt.ch2;
     }
-    const bool admitted = IsClosedSpan(a.sa, a.ea) ? opt.ch3 : opt.ch4;
-    if (admitted) circles.Add(a.cx, a.cy, a.cr, a.he, a.ka);
+    f = TCircField{a.cx, a.cy, a.cr, a.he, a.ka};
+    return IsClosedSpan(a.sa, a.ea) ? opt.ch3 : opt.ch4;
+}
+
+void CollectArc(const TJwwEntArc& a, const TToolOptions& opt, TCircCollection& circles) {
+    TCircField f;
+    if (ArcField(a, opt, f)) circles.Add(f.cx, f.cy, f.cr, f.ch, f.ka);
+}
+
+TCircField SolidField(double cx, double cy, double cr, double he, double ka) {
+    if (IsUnitFlatness(he)) return TCircField{cx, cy, cr, 1.0, 0.0};
+    const double degrees = static_cast<double>(static_cast<long double>(ka) * 180.0L / kPi);
+    return TCircField{cx, cy, cr, he, degrees};
 }
 
 void CollectSolid(double cx, double cy, double cr, double he, double ka,
                   TCircCollection& circles) {
-    if (IsUnitFlatness(he)) {
-        circles.Add(cx, cy, cr, 1.0, 0.0);
-        return;
-    }
-    const double degrees = static_cast<double>(static_cast<long double>(ka) * 180.0L / kPi);
-    circles.Add(cx, cy, cr, he, degrees);
+    const TCircField f = SolidField(cx, cy, cr, he, ka);
+    circles.Add(f.cx, f.cy, f.cr, f.ch, f.ka);
 }
 
 void WriteCentreLines(TJGdata& jg, const TCircField& e, double hlen) {
@@ -182,35 +206,49 @@ void WriteCentreLines(TJGdata& jg, const TCircField& e, double hlen) {
     jg.S_Line(b1.x, b1.y, b2.x, b2.y);
 }
 
+void CollectCentres(const TJGdata& jg, const TToolOptions& opt, TCircCollection& circles,
+                    const TProgressFn& progress) {
+    CentreFeed feed(circles);
+    // The stage texts are reported between the kinds, once the kinds before
+    // are in the collection.
+    auto stage = [&](const std::u16string& text) {
+        feed.Flush();
+        Report(progress, text);
+    };
+
+    stage(kCirclesText);
+    if (opt.ch1) {
+        ForEachInUse(jg.EntCirc, jg.EntCircN, [&](const TJwwEntCircle& c) {
+            feed.Add(TCircField{c.cx, c.cy, c.cr, 1.0, 0.0});
+        });
+    }
+
+    stage(kArcsText);
+    if (opt.ch2 || opt.ch3 || opt.ch4) {
+        ForEachInUse(jg.EntArc, jg.EntArcN, [&](const TJwwEntArc& a) {
+            TCircField f;
+            if (ArcField(a, opt, f)) feed.Add(f);
+        });
+    }
+
+    stage(kCircularSolidsText);
+    if (opt.ch5) CollectSolids(jg.EntSldC, jg.EntSldCN, feed);
+
+    stage(kCircumferenceSolidsText);
+    if (opt.ch6) CollectSolids(jg.EntSldE, jg.EntSldEN, feed);
+
+    stage(kRingSolidsText);
+    if (opt.ch7) {
+        CollectSolids(jg.EntSldO, jg.EntSldON, feed);
+        CollectSolids(jg.EntSldG, jg.EntSldGN, feed);
+    }
+}
+
 void GenerateCentreLines(TJGdata& jg, const TToolOptions& opt, TCircCollection& circles,
                          const TProgressFn& progress) {
     WriteAttributes(jg, opt);
     circles.Clear();
-
-    Report(progress, kCirclesText);
-    if (opt.ch1) {
-        ForEachInUse(jg.EntCirc, jg.EntCircN, [&](const TJwwEntCircle& c) {
-            circles.Add(c.cx, c.cy, c.cr, 1.0, 0.0);
-        });
-    }
-
-    Report(progress, kArcsText);
-    if (opt.ch2 || opt.ch3 || opt.ch4) {
-        ForEachInUse(jg.EntArc, jg.EntArcN,
-                     [&](const TJwwEntArc& a) { CollectArc(a, opt, circles); });
-    }
-
-    Report(progress, kCircularSolidsText);
-    if (opt.ch5) CollectSolids(jg.EntSldC, jg.EntSldCN, circles);
-
-    Report(progress, kCircumferenceSolidsText);
-    if (opt.ch6) CollectSolids(jg.EntSldE, jg.EntSldEN, circles);
-
-    Report(progress, kRingSolidsText);
-    if (opt.ch7) {
-        CollectSolids(jg.EntSldO, jg.EntSldON, circles);
-        CollectSolids(jg.EntSldG, jg.EntSldGN, circles);
-    }
+    CollectCentres(jg, opt, circles, progress);
 
     Report(progress, kWritingText);
     ReserveLines(jg, 2 * static_cast<std::size_t>(circles.cirN));

@@ -7,7 +7,11 @@
 //   void GenerateCentreLines(TJGdata& jg, const TToolOptions& opt,
 //                            TCircCollection& circles,
 //                            const TProgressFn& progress);
+//   void CollectCentres(const TJGdata& jg, const TToolOptions& opt,
+//                       TCircCollection& circles, const TProgressFn& progress);
+//   bool ArcField(const TJwwEntArc& a, const TToolOptions& opt, TCircField& f);
 //   void CollectArc(const TJwwEntArc& a, const TToolOptions& opt, TCircCollection& circles);
+//   TCircField SolidField(double cx, double cy, double cr, double he, double ka);
 //   void CollectSolid(double cx, double cy, double cr, double he, double ka,
 //                     TCircCollection& circles);
 //   bool IsClosedSpan(double sa, double ea);
@@ -47,11 +51,21 @@ using TProgressFn = std::function<void(const std::u16string&)>;
 void GenerateCentreLines(TJGdata& jg, const TToolOptions& opt, TCircCollection& circles,
                          const TProgressFn& progress);
 
+// The collecting half of GenerateCentreLines: adds the admitted entities to
+// `circles` (which it does not empty first), reporting the first five stage
+// texts.
+void CollectCentres(const TJGdata& jg, const TToolOptions& opt, TCircCollection& circles,
+                    const TProgressFn& progress);
+
 // One arc record: a circular arc (flatness 1) under ch2, a closed ellipse
-// under ch3, an elliptic arc under ch4.
+// under ch3, an elliptic arc under ch4. ArcField gives the entry the arc
+// makes, and whether opt admits it.
+bool ArcField(const TJwwEntArc& a, const TToolOptions& opt, TCircField& f);
 void CollectArc(const TJwwEntArc& a, const TToolOptions& opt, TCircCollection& circles);
 
 // One circular, circumference or ring solid; ka is its tilt in radians.
+// SolidField gives the entry it makes (tilt in degrees).
+TCircField SolidField(double cx, double cy, double cr, double he, double ka);
 void CollectSolid(double cx, double cy, double cr, double he, double ka,
                   TCircCollection& circles);
 

@@ -52,11 +52,16 @@ std::int64_t FloorToInt(double t) {
     return static_cast<double>(k) > t ? k - 1 : k;
 }
 
+// The cell of a scaled coordinate t: the cells are centred on the whole
+// numbers, so the half is added before the floor.
+std::int64_t CellOf(double t) { return FloorToInt(t + 0.5); }
+
 // The cells along one axis that the box around v touches: lo to hi (one
 // cell, or two at a border), or the one bit-pattern key of a large
 // coordinate; `own` is v's own cell. A centre w within the tolerance of v
-// has v - reach <= w <= v + reach, and scaling by a power of two, rounding
-// and the floor all keep that order, so w's cell lies in lo to hi.
+// has v - reach <= w <= v + reach, and scaling by a power of two, adding the
+// half (both rounded) and the floor all keep that order, so w's cell lies
+// in lo to hi.
 struct CellSpan {
     std::int64_t lo, hi, own;
 };
@@ -67,7 +72,7 @@ CellSpan SpanOf(double v) {
         return CellSpan{k, k, k};
     }
     const double t = v * kCellsPerUnit;
-    return CellSpan{FloorToInt(t - kReach), FloorToInt(t + kReach), FloorToInt(t)};
+    return CellSpan{CellOf(t - kReach), CellOf(t + kReach), CellOf(t)};
 }
 
 }  // namespace
@@ -131,12 +136,57 @@ void TCircCollection::Add(double cx, double cy, double cr, double ch, double ka)
         Append(f, false, 0);
         return;
     }
-    const Probe p = ProbeOf(cx, cy);
-    const std::size_t s = FindSlot(p, cx, cy);
+    AddProbed(f, ProbeOf(cx, cy));
+}
+
+void TCircCollection::AddProbed(const TCircField& f, const Probe& p) {
+    const std::size_t s = FindSlot(p, f.cx, f.cy);
     if (s == kNone) {
         Append(f, true, p.own);
     } else if (CircOutranks(f, cir[static_cast<std::size_t>(slots_[s].entry)])) {
         Replace(s, f);
+    }
+}
+
+void TCircCollection::PrefetchSlots(const Probe& p) const {
+    if (slots_.empty()) return;
+    if (p.single) {
+        __builtin_prefetch(slots_.data() + (p.own & mask_));
+        return;
+    }
+    for (std::int64_t kx = p.x.lo; kx <= p.x.hi; ++kx)
+        for (std::int64_t ky = p.y.lo; ky <= p.y.hi; ++ky)
+            __builtin_prefetch(slots_.data() + (CellHash(kx, ky) & mask_));
+}
+
+void TCircCollection::PrefetchEntry(const Probe& p) const {
+    if (slots_.empty()) return;
+    const Slot& slot = slots_[p.own & mask_];
+    if (slot.entry != kEmpty && slot.hash == p.own)
+        __builtin_prefetch(cir.data() + static_cast<std::size_t>(slot.entry));
+}
+
+// A run of up to kRun centres at a time: their cells are worked out first,
+// then each add is preceded by the hints for the adds kSlotsAhead and
+// kEntryAhead places further on (the entry hint reads a slot that the slot
+// hint has fetched by then).
+void TCircCollection::AddAll(const TCircField* f, std::size_t n) {
+    constexpr std::size_t kRun = 256, kSlotsAhead = 16, kEntryAhead = 8;
+    Probe probes[kRun];
+    bool indexable[kRun];
+    for (std::size_t base = 0; base < n; base += kRun) {
+        const std::size_t m = std::min(kRun, n - base);
+        const TCircField* run = f + base;
+        for (std::size_t j = 0; j < m; ++j) {
+            indexable[j] = Indexable(run[j].cx, run[j].cy);
+            if (indexable[j]) probes[j] = ProbeOf(run[j].cx, run[j].cy);
+        }
+        for (std::size_t j = 0; j < m; ++j) {
+            if (j + kSlotsAhead < m && indexable[j + kSlotsAhead]) PrefetchSlots(probes[j + kSlotsAhead]);
+            if (j + kEntryAhead < m && indexable[j + kEntryAhead]) PrefetchEntry(probes[j + kEntryAhead]);
+            if (indexable[j]) AddProbed(run[j], probes[j]);
+            else Append(run[j], false, 0);
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 //       std::vector<TCircField> cir;   // storage; length grows by 100
 //       int cirN = 0;                  // entries in use: cir[0 .. cirN-1]
 //       void Add(double cx, double cy, double cr, double ch, double ka);
+//       void AddAll(const TCircField* f, std::size_t n);  // Add of f[0], f[1], ...
 //       void Clear();                  // count 0, storage and index released
 //       int FindCentre(double cx, double cy) const;  // first entry e in order
 //                                      // with SamePoint(cx, cy, e.cx, e.cy), or -1
@@ -25,6 +26,12 @@
 // for radii within 1e-10, when its flatness is larger. On a full tie the entry
 // already there stays.
 //
+// AddAll gives exactly the collection of n calls of Add in order. It works
+// out the cells of a run of centres first and asks the processor to fetch
+// the index slots and entries that the coming adds will read while it adds
+// the current one, so that a collection too large for the caches does not
+// wait on memory at every add.
+//
 // FindCentre gives exactly the answer of the straightforward scan from the
 // first entry, in expected constant time. Centres are sorted into square
 // cells (kCellWidth wide, about nine times the tolerance, so that only a
@@ -35,6 +42,7 @@
 // smallest index.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -52,12 +60,18 @@ public:
     int cirN = 0;
 
     void Add(double cx, double cy, double cr, double ch, double ka);
+    void AddAll(const TCircField* f, std::size_t n);
     void Clear();
     int FindCentre(double cx, double cy) const;
 
     // Width of the index cells: a power of two, so that scaling by its
-    // inverse is exact.
+    // inverse is exact. The cells are centred on the multiples of the width,
+    // so that the round coordinates of a drawing (integers, halves, and
+    // every other multiple of the width) lie in the middle of a cell and a
+    // query for them looks in one cell only; the borders lie at kCellBorder
+    // and whole widths from it.
     static constexpr double kCellWidth = 1.0 / 1073741824.0;  // 2^-30
+    static constexpr double kCellBorder = kCellWidth / 2;
 
 private:
     // One slot of the centre index: the hash of an entry's cell and the
@@ -82,6 +96,13 @@ private:
     // Looks through the cell of hash h for a matching entry before the one in
     // slot `best` (any, when best is kNone); returns the better slot.
     std::size_t FindInCell(std::uint32_t h, double cx, double cy, std::size_t best) const;
+
+    // Add of f, whose centre is indexable and whose cells p are.
+    void AddProbed(const TCircField& f, const Probe& p);
+    // Hints for a coming AddProbed: the slots where its cells start, and the
+    // entry that the first slot of its own cell names.
+    void PrefetchSlots(const Probe& p) const;
+    void PrefetchEntry(const Probe& p) const;
 
     void Append(const TCircField& f, bool indexed, std::uint32_t hash);
     void Replace(std::size_t slot, const TCircField& f);

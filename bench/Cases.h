@@ -20,6 +20,7 @@ struct Settings {
     std::string md;         // where the Markdown report goes, if anywhere
     int reps = 0;           // runs per stage and case; 0: by size
     double budget = 60;     // seconds per stage and case, after the first run
+    std::string only;       // when set, only the stages whose name holds it
     std::vector<Case> cases;  // smallest first
 };
 

@@ -100,14 +100,16 @@ void PeakGoal(Report& out, const std::vector<Result>& rs, const Case* c, double 
 
 // Each stage's time grows with the drawing: ten times the entities take
 // 8 to 12 times as long.
-void LinearGoals(Report& out, const std::vector<Result>& rs, const std::vector<Stage>& stages,
-                 const Case* big, const Case* mid) {
+void LinearGoals(Report& out, const Settings& s, const std::vector<Result>& rs,
+                 const std::vector<Stage>& stages, const Case* big, const Case* mid) {
     for (const Stage& st : stages) {
         const Result* a = Find(rs, st.name, big);
         const Result* b = Find(rs, st.name, mid);
         if (!a || !b) {
+            const bool skipped = st.name.find(s.only) == std::string::npos;
             out.Line("- **FAIL** " + st.name + ": linearity not measured (" +
-                     (st.missing.empty() ? "failed" : st.missing) + ")");
+                     (!st.missing.empty() ? st.missing : skipped ? "not chosen by --only" : "failed") +
+                     ")");
             continue;
         }
         const double q = a->median / b->median;
@@ -127,7 +129,7 @@ void Goals(Report& out, const Settings& s, const std::vector<Result>& rs,
               1);
     PeakGoal(out, rs, big, 6);
     for (const Case& c : s.cases)
-        if (c.entities * 10 == big->entities) LinearGoals(out, rs, stages, big, &c);
+        if (c.entities * 10 == big->entities) LinearGoals(out, s, rs, stages, big, &c);
 }
 
 void Table(Report& out, const std::vector<Result>& rs) {

@@ -76,26 +76,6 @@ Probe& LoadedStore(const Case& c) {
 }
 
 #ifdef CL_BENCH_APP
-// The tool's own generation, split into its collecting and its writing half
-// (the order of GenerateCentreLines, every kind ticked).
-void CollectCentres(const TJGdata& jg, const TToolOptions& opt, TCircCollection& circles) {
-    for (int i = 0; i < jg.EntCircN; ++i) {
-        const TJwwEntCircle& c = jg.EntCirc[static_cast<std::size_t>(i)];
-        circles.Add(c.cx, c.cy, c.cr, 1.0, 0.0);
-    }
-    for (int i = 0; i < jg.EntArcN; ++i) CollectArc(jg.EntArc[static_cast<std::size_t>(i)], opt, circles);
-    auto solids = [&](const auto& a, int n) {
-        for (int i = 0; i < n; ++i) {
-            const auto& e = a[static_cast<std::size_t>(i)];
-            CollectSolid(e.cx, e.cy, e.cr, e.he, e.ka, circles);
-        }
-    };
-    solids(jg.EntSldC, jg.EntSldCN);
-    solids(jg.EntSldE, jg.EntSldEN);
-    solids(jg.EntSldO, jg.EntSldON);
-    solids(jg.EntSldG, jg.EntSldGN);
-}
-
 void WriteCentreCommands(TJGdata& jg, const TToolOptions& opt, const TCircCollection& circles) {
     WriteAttributeCommands(jg);
     for (int i = 0; i < circles.cirN; ++i)
@@ -275,7 +255,7 @@ long long Collect(const StageEnv& env, Stopwatch& sw) {
     const TToolOptions opt;
     auto* circles = new TCircCollection;
     sw.Start();
-    CollectCentres(jg, opt, *circles);
+    CollectCentres(jg, opt, *circles, nullptr);
     sw.Stop();
     return circles->cirN;
 }
@@ -284,7 +264,7 @@ long long Write(const StageEnv& env, Stopwatch& sw) {
     Probe& jg = LoadedStore(env.c);
     const TToolOptions opt;
     auto* circles = new TCircCollection;
-    CollectCentres(jg, opt, *circles);
+    CollectCentres(jg, opt, *circles, nullptr);
     sw.Start();
     WriteCentreCommands(jg, opt, *circles);
     sw.Stop();

@@ -9,7 +9,10 @@
 // time and the peak resident size (VmHWM) through a pipe.
 //
 //   bench --yardstick PATH --work DIR [--md FILE] [--reps N] [--budget SEC]
-//         --case N=FILE [--case N=FILE ...]
+//         [--only TEXT] --case N=FILE [--case N=FILE ...]
+//
+// --only TEXT runs only the stages whose name contains TEXT (the goals that
+// need the others then read "not measured").
 //
 // Measure.h runs the children, Stages.h holds the stages of our code,
 // Report.h writes the table, the goals and the output check.
@@ -92,7 +95,7 @@ std::vector<Result> Measure(const Settings& s, const std::string& name,
 [[noreturn]] void Usage(const char* why) {
     std::fprintf(stderr,
                  "bench: %s\nusage: bench --yardstick PATH --work DIR [--md FILE] [--reps N] "
-                 "[--budget SEC] --case N=FILE...\n",
+                 "[--budget SEC] [--only TEXT] --case N=FILE...\n",
                  why);
     std::exit(2);
 }
@@ -108,6 +111,7 @@ Settings ParseSettings(int argc, char** argv) {
         else if (a == "--md") s.md = v;
         else if (a == "--reps") s.reps = std::atoi(v.c_str());
         else if (a == "--budget") s.budget = std::atof(v.c_str());
+        else if (a == "--only") s.only = v;
         else if (a == "--case") {
             const std::size_t eq = v.find('=');
             if (eq == std::string::npos) Usage("--case wants N=FILE");
@@ -138,14 +142,20 @@ int main(int argc, char** argv) {
     const std::string loadBefore = LoadAverage();
     std::vector<Result> results;
     auto keep = [&](std::vector<Result> rs) { results.insert(results.end(), rs.begin(), rs.end()); };
+    auto chosen = [&](const std::string& name) { return name.find(s.only) != std::string::npos; };
     for (const Case& c : s.cases) RunProgram({"/usr/bin/wc", "-l", c.path});  // warm the page cache
-    std::fprintf(stderr, "bench: wc -l\n");
-    keep(Measure(s, kWcStage, [](const Case& c) { return RunProgram({"/usr/bin/wc", "-l", c.path}); }));
-    std::fprintf(stderr, "bench: yardstick\n");
-    keep(Measure(s, kYardstickStage, [&](const Case& c) {
-        return RunProgram({s.yardstick, c.path, s.work + "/yardstick-" + c.label + ".txt"});
-    }));
+    if (chosen(kWcStage)) {
+        std::fprintf(stderr, "bench: wc -l\n");
+        keep(Measure(s, kWcStage, [](const Case& c) { return RunProgram({"/usr/bin/wc", "-l", c.path}); }));
+    }
+    if (chosen(kYardstickStage)) {
+        std::fprintf(stderr, "bench: yardstick\n");
+        keep(Measure(s, kYardstickStage, [&](const Case& c) {
+            return RunProgram({s.yardstick, c.path, s.work + "/yardstick-" + c.label + ".txt"});
+        }));
+    }
     for (const Stage& st : stages) {
+        if (!chosen(st.name)) continue;
         if (!st.body) {
             for (const Case& c : s.cases) {
                 Result r;

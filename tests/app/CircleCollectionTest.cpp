@@ -98,7 +98,7 @@ TEST(CircleCollection, ChainsGoToTheFirstMatchingEntryAndReplacementsMove) {
 }
 
 TEST(CircleCollection, CentresOnCellBordersAndMovesAcrossThem) {
-    const double border = TCircCollection::kCellWidth * 7;  // a border of the index cells
+    const double border = TCircCollection::kCellBorder + TCircCollection::kCellWidth * 7;
     TCircCollection c;
     c.Add(border - 0.6e-10, border, 1, 1, 0);
     c.Add(border + 0.3e-10, border - 0.9e-10, 1, 1, 0);  // across both borders: merges
@@ -164,8 +164,9 @@ public:
     explicit CentreSource(unsigned seed) : rng_(seed) {
         const double cell = TCircCollection::kCellWidth;
         for (int i = 0; i < 6; ++i) {
-            bases_.push_back(cell * Pick(-3, 3));                       // cell borders near 0
-            bases_.push_back(std::ldexp(1.0, Pick(-40, 40)) * Pick(-5, 5));  // borders elsewhere
+            bases_.push_back(TCircCollection::kCellBorder + cell * Pick(-3, 3));  // cell borders
+            bases_.push_back(cell * Pick(-3, 3));                        // cell centres near 0
+            bases_.push_back(std::ldexp(1.0, Pick(-40, 40)) * Pick(-5, 5));  // round values
             bases_.push_back(Uniform(-1000, 1000));
         }
         bases_.push_back(std::ldexp(1.0, 26));   // where cells give way to bit patterns
@@ -233,6 +234,32 @@ TEST(CircleCollection, MatchesThePlainScanOnAdversarialInput) {
     }
 }
 
+// AddAll works out a run's cells before it adds them and fetches ahead; it
+// must still see every earlier add of the run, so runs of every length,
+// longer than its inner run of 256 included, give the plain scan's result.
+TEST(CircleCollection, AddAllMatchesThePlainScan) {
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        CentreSource src(seed);
+        std::vector<TCircField> fields;
+        for (int step = 0; step < 3000; ++step) {
+            const double cx = src.Coordinate(), cy = src.Coordinate();
+            fields.push_back({cx, cy, src.Radius(), src.Flatness(), src.Tilt()});
+        }
+        TCircCollection c;
+        PlainCollection p;
+        std::mt19937 rng(seed);
+        for (std::size_t at = 0; at < fields.size();) {
+            const std::size_t n = std::min<std::size_t>(fields.size() - at, rng() % 700);
+            c.AddAll(fields.data() + at, n);
+            for (std::size_t k = at; k < at + n; ++k)
+                p.Add(fields[k].cx, fields[k].cy, fields[k].cr, fields[k].ch, fields[k].ka);
+            at += n;
+        }
+        ExpectSameCollection(c, p);
+    }
+}
+
 // Entities that grow while their centres creep along: each one replaces the
 // entry that it matches and moves it by almost the tolerance, across cells,
 // into reach of the other walkers.
@@ -267,7 +294,7 @@ TEST(CircleCollection, MatchesThePlainScanOnDenseGrids) {
         SCOPED_TRACE(pitch);
         TCircCollection c;
         PlainCollection p;
-        const double base = TCircCollection::kCellWidth * 3 - 20 * pitch;
+        const double base = TCircCollection::kCellBorder + TCircCollection::kCellWidth * 3 - 20 * pitch;
         for (int i = 0; i < 40; ++i) {
             for (int j = 0; j < 40; ++j) {
                 const double x = base + ((i * 7) % 40) * pitch, y = -base + ((j * 11) % 40) * pitch;
@@ -296,8 +323,8 @@ TEST(CircleCollection, MatchesThePlainScanWithManyCrowdedWalkers) {
         struct Walker { double x, y; };
         std::vector<Walker> walkers;
         for (int i = 0; i < 1500; ++i)
-            walkers.push_back({border(rng) * cell + (i % 40) * 2.5e-10,
-                               border(rng) * cell + (i / 40) * 2.5e-10});
+            walkers.push_back({TCircCollection::kCellBorder + border(rng) * cell + (i % 40) * 2.5e-10,
+                               TCircCollection::kCellBorder + border(rng) * cell + (i / 40) * 2.5e-10});
         std::uniform_int_distribution<std::size_t> pick(0, walkers.size() - 1);
         TCircCollection c;
         PlainCollection p;
