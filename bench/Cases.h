@@ -36,6 +36,8 @@ long long FileSize(const std::string& path);  // -1 when missing
 std::string FileEncoding(const std::string& path);  // "CP932" or "UTF-8 with BOM"
 
 // Transfer files without a byte-order mark are read as on a Japanese Windows.
+// Also builds the code page tables of the platform layer, so that no stage
+// times that one-off start-up work.
 void JapaneseCodePage();
 
 }  // namespace bench

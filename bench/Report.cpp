@@ -224,7 +224,7 @@ std::string WriteReport(const Settings& s, const std::vector<Result>& results,
              " cores, load average " + loadBefore + " before and " + LoadAverage() +
              " after the run. Files: " + FileEncoding(s.cases.back().path) + ", CR LF.");
     out.Line("");
-    out.Line("Each time is the median over fresh processes, the sizes taking turns (wall clock; "
+    out.Line("Each time is the median over fresh processes, run in rounds of every stage on every size (wall clock; "
              "fastest is the quickest run; CPU is the median user + system time); MB/s is of the input file (MB = 10^6 "
              "bytes); peak is the process's peak resident size during the stage, including what "
              "the stage's preparation holds (the whole run starts from an empty process).");

@@ -41,29 +41,44 @@ int RepsFor(const Settings& s, const Case& c) {
     return c.entities <= 20000 ? 11 : (c.entities <= 200000 ? 7 : 5);
 }
 
-// Measures one stage on every case. The cases take turns, one sample each
-// per round, so that a change in the machine's load falls on all sizes alike
-// and the ratios between sizes stay fair. A case stops after its number of
-// runs, after a failure, or once its samples have taken the time budget.
-std::vector<Result> Measure(const Settings& s, const std::string& name,
-                            const std::function<Sample(const Case&)>& once) {
+// A stage to measure: its name and one timed run of it on a case.
+struct Timed {
+    std::string name;
+    std::function<Sample(const Case&)> once;
+};
+
+// Measures every stage on every case, in rounds: each round runs each stage
+// on each case once (the stages, and within them the cases, taking turns),
+// so that a change in the machine's speed during the benchmark, which on
+// these shared machines is common, falls on all stages and sizes alike and
+// the ratios between them stay fair. A stage and case stops after its number
+// of runs, after a failure, or once its samples have taken the time budget.
+std::vector<Result> MeasureAll(const Settings& s, const std::vector<Timed>& stages) {
     struct Track {
+        const Timed* stage = nullptr;
+        const Case* c = nullptr;
         Result r;
         std::vector<double> times, cpu;
         double spent = 0;
         bool done = false;
     };
-    std::vector<Track> tracks(s.cases.size());
-    for (std::size_t k = 0; k < s.cases.size(); ++k) {
-        tracks[k].r.stage = name;
-        tracks[k].r.c = &s.cases[k];
+    std::vector<Track> tracks;
+    for (const Timed& st : stages) {
+        for (const Case& c : s.cases) {
+            Track t;
+            t.stage = &st;
+            t.c = &c;
+            t.r.stage = st.name;
+            t.r.c = &c;
+            tracks.push_back(std::move(t));
+        }
     }
-    for (bool any = true; any;) {
-        any = false;
-        for (std::size_t k = 0; k < s.cases.size(); ++k) {
-            Track& t = tracks[k];
+    for (int round = 1, any = 1; any; ++round) {
+        any = 0;
+        std::fprintf(stderr, "bench: round %d\n", round);
+        for (Track& t : tracks) {
             if (t.done) continue;
-            const Sample smp = once(s.cases[k]);
+            const Sample smp = t.stage->once(*t.c);
             if (!smp.ok) {
                 t.r.note = "failed: " + FailureText(smp.status);
                 t.done = true;
@@ -74,7 +89,7 @@ std::vector<Result> Measure(const Settings& s, const std::string& name,
             t.r.peakKb = std::max(t.r.peakKb, smp.peakKb);
             t.r.check = smp.check;
             t.spent += smp.seconds;
-            t.done = static_cast<int>(t.times.size()) >= RepsFor(s, s.cases[k]) || t.spent > s.budget;
+            t.done = static_cast<int>(t.times.size()) >= RepsFor(s, *t.c) || t.spent > s.budget;
             any = any || !t.done;
         }
     }
@@ -140,19 +155,16 @@ int main(int argc, char** argv) {
     const std::vector<Stage> stages = ProjectStages();
 
     const std::string loadBefore = LoadAverage();
-    std::vector<Result> results;
-    auto keep = [&](std::vector<Result> rs) { results.insert(results.end(), rs.begin(), rs.end()); };
     auto chosen = [&](const std::string& name) { return name.find(s.only) != std::string::npos; };
     for (const Case& c : s.cases) RunProgram({"/usr/bin/wc", "-l", c.path});  // warm the page cache
-    if (chosen(kWcStage)) {
-        std::fprintf(stderr, "bench: wc -l\n");
-        keep(Measure(s, kWcStage, [](const Case& c) { return RunProgram({"/usr/bin/wc", "-l", c.path}); }));
-    }
+    std::vector<Timed> timed;
+    std::vector<Result> results;
+    if (chosen(kWcStage))
+        timed.push_back({kWcStage, [](const Case& c) { return RunProgram({"/usr/bin/wc", "-l", c.path}); }});
     if (chosen(kYardstickStage)) {
-        std::fprintf(stderr, "bench: yardstick\n");
-        keep(Measure(s, kYardstickStage, [&](const Case& c) {
-            return RunProgram({s.yardstick, c.path, s.work + "/yardstick-" + c.label + ".txt"});
-        }));
+        timed.push_back({kYardstickStage, [&](const Case& c) {
+                             return RunProgram({s.yardstick, c.path, s.work + "/yardstick-" + c.label + ".txt"});
+                         }});
     }
     for (const Stage& st : stages) {
         if (!chosen(st.name)) continue;
@@ -166,12 +178,13 @@ int main(int argc, char** argv) {
             }
             continue;
         }
-        std::fprintf(stderr, "bench: %s\n", st.name.c_str());
-        keep(Measure(s, st.name, [&](const Case& c) {
-            const StageEnv env{c, s.work};
-            return RunInChild([&](Stopwatch& sw) { return st.body(env, sw); });
-        }));
+        timed.push_back({st.name, [&s, &st](const Case& c) {
+                             const StageEnv env{c, s.work};
+                             return RunInChild([&](Stopwatch& sw) { return st.body(env, sw); });
+                         }});
     }
+    const std::vector<Result> measured = MeasureAll(s, timed);
+    results.insert(results.begin(), measured.begin(), measured.end());
 
     const std::string report = WriteReport(s, results, stages, loadBefore);
     if (!s.md.empty()) {

@@ -421,8 +421,19 @@ protected:
         }
         double Real(int k) const;  // number(tk): 0 when missing or no number
         int Int(int k) const;      // integer(tk): 0 when missing or no integer
+        // When set, the numbers of the tokens, worked out ahead: reals[k] is
+        // number(token k) for k < N.
+        const double* reals = nullptr;
     };
     TTokenLine r_Line;
+
+    // ReaderAhead.h: a piece of the file's text, decoded and cut into lines
+    // of tokens (with their numbers) on a worker thread ahead of the parser.
+    struct TTokenBatch;
+    // Cuts the batch's text into its lines, as ReadTempPiece does.
+    static void CutIntoLines(TTokenBatch& b);
+    // Parses the batch's lines; false when a NUL ended the text in it.
+    bool ReadTempBatch(const TTokenBatch& b);
 
     // ReaderFile.cpp, ReaderTokens.cpp, ReaderDispatch.cpp
     // A whole decoded text.

@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "exchange/JwwGaibu.h"
+#include "exchange/ReaderAhead.h"
 #include "exchange/ReaderSizing.h"
 #include "util/MyFunc.h"
 #include "util/Platform.h"
@@ -26,7 +27,14 @@
 
 namespace {
 
-constexpr std::size_t kBlock = 1 << 18;  // bytes read at a time; a piece is no longer unless a line is
+// Bytes read at a time; a piece is no longer unless a line is. The first
+// pass takes large pieces; the pieces parsed are smaller, so that the
+// batches of the pieces under way stay small and in the caches.
+constexpr std::size_t kSizingBlock = 1 << 18;
+#ifndef CL_PARSE_BLOCK
+#define CL_PARSE_BLOCK (1 << 16)
+#endif
+constexpr std::size_t kParseBlock = CL_PARSE_BLOCK;
 
 enum class Encoding { Ansi, Utf8, Utf16LE, Utf16BE };
 
@@ -58,41 +66,83 @@ std::size_t LastBreakEnd(const std::string& buf, std::size_t have, const Layout&
 }
 
 // Reads the file from where it stands a piece of whole lines at a time, the
-// mark left out, and calls take(piece) for each until it returns false. The
-// last piece is whatever follows the last line break (an odd byte of UTF-16
-// included). False on a read error.
-template <class Take>
-bool ForEachPiece(platform::FileReader& in, const Layout& l, Take take) {
-    std::string buf(kBlock, '\0');
-    std::size_t have = 0;
-    bool end = false;
-    auto fill = [&] {
-        while (!end && have < buf.size()) {
-            const long long n = in.Read(buf.data() + have, buf.size() - have);
+// mark left out. The last piece is whatever follows the last line break (an
+// odd byte of UTF-16 included).
+class PieceSource {
+public:
+    PieceSource(platform::FileReader& in, const Layout& l, std::size_t block)
+        : in_(in), l_(l), block_(block), buf_(block, '\0') {}
+
+    // The next piece: 1 and the piece (valid until the next call), 0 at the
+    // end, -1 on a read error.
+    int Next(std::string_view& piece) {
+        if (!started_) {
+            started_ = true;
+            if (!Fill()) return -1;
+            const std::size_t mark = std::min(l_.mark, have_);
+            buf_.erase(0, mark);
+            buf_.resize(block_);
+            have_ -= mark;
+        } else {
+            std::memmove(buf_.data(), buf_.data() + cut_, have_ - cut_);
+            have_ -= cut_;
+            cut_ = 0;
+            if (!Fill()) return -1;
+        }
+        for (;;) {
+            if (end_ && have_ == 0) return 0;
+            cut_ = end_ ? have_ : LastBreakEnd(buf_, have_, l_);
+            if (cut_ > 0) break;
+            buf_.resize(buf_.size() * 2);  // one line longer than the buffer
+            if (!Fill()) return -1;
+        }
+        piece = std::string_view(buf_.data(), cut_);
+        return 1;
+    }
+
+private:
+    bool Fill() {
+        while (!end_ && have_ < buf_.size()) {
+            const long long n = in_.Read(buf_.data() + have_, buf_.size() - have_);
             if (n < 0) return false;
-            end = n == 0;
-            have += static_cast<std::size_t>(n);
+            end_ = n == 0;
+            have_ += static_cast<std::size_t>(n);
         }
         return true;
-    };
-    if (!fill()) return false;
-    const std::size_t mark = std::min(l.mark, have);
-    buf.erase(0, mark);
-    buf.resize(kBlock);
-    have -= mark;
-    for (;;) {
-        std::size_t cut = end ? have : LastBreakEnd(buf, have, l);
-        if (cut == 0 && !end) {  // one line longer than the buffer
-            buf.resize(buf.size() * 2);
-            if (!fill()) return false;
-            continue;
-        }
-        if (cut > 0 && !take(std::string_view(buf.data(), cut))) return true;
-        std::memmove(buf.data(), buf.data() + cut, have - cut);
-        have -= cut;
-        if (end && have == 0) return true;
-        if (!fill()) return false;
     }
+
+    platform::FileReader& in_;
+    const Layout& l_;
+    std::size_t block_;
+    std::string buf_;
+    std::size_t have_ = 0;  // bytes in buf_
+    std::size_t cut_ = 0;   // bytes of the piece last handed out
+    bool started_ = false;
+    bool end_ = false;
+};
+
+// Calls take(piece) for each piece until it returns false. False on a read
+// error.
+template <class Take>
+bool ForEachPiece(platform::FileReader& in, const Layout& l, Take take) {
+    PieceSource source(in, l, kSizingBlock);
+    std::string_view piece;
+    for (;;) {
+        const int r = source.Next(piece);
+        if (r <= 0) return r == 0;
+        if (!take(piece)) return true;
+    }
+}
+
+// The text of a piece in the file's encoding (UTF-8 checked already).
+void DecodePiece(std::string_view piece, const Layout& l, std::u16string& text) {
+    switch (l.encoding) {
+        case Encoding::Utf8: DecodeUtf8(piece, text); return;
+        case Encoding::Utf16LE: text = DecodeUtf16LE(piece); return;
+        case Encoding::Utf16BE: text = DecodeUtf16BE(piece); return;
+        case Encoding::Ansi: break;
+    }
+    platform::DecodeAnsi(piece, text);
 }
 
 // The first bytes of the file, up to three (enough for every mark).
@@ -141,18 +191,22 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
     if (!wellFormed) return true;
     ReserveFor(*this, bounds);
 
+    // The second pass: the pieces are read, decoded and cut into tokens on
+    // worker threads, and parsed here in order.
     if (!in.Rewind()) return false;
-    return ForEachPiece(in, l, [&](std::string_view piece) {
-        switch (l.encoding) {
-            case Encoding::Utf8:
-                DecodeUtf8(piece, scratch);
-                return ReadTempPiece(scratch);
-            case Encoding::Utf16LE: return ReadTempPiece(DecodeUtf16LE(piece));
-            case Encoding::Utf16BE: return ReadTempPiece(DecodeUtf16BE(piece));
-            case Encoding::Ansi: break;
-        }
-        return ReadTempPiece(platform::DecodeAnsi(piece));
-    });
+    PieceSource source(in, l, kParseBlock);
+    const TReadAhead<TTokenBatch>::Take take = [&](TTokenBatch& b) {
+        std::string_view piece;
+        const int r = source.Next(piece);
+        if (r > 0) b.bytes.assign(piece);
+        return r;
+    };
+    const TReadAhead<TTokenBatch>::Fill fill = [&](TTokenBatch& b) {
+        DecodePiece(b.bytes, l, b.text);
+        CutIntoLines(b);
+    };
+    const TReadAhead<TTokenBatch>::Use use = [&](const TTokenBatch& b) { return ReadTempBatch(b); };
+    return TReadAhead<TTokenBatch>::Run(ReadAheadWorkers(), take, fill, use) == 0;
 }
 
 void TJGdata::ReadTempText(std::u16string_view text) {

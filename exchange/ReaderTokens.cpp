@@ -180,6 +180,7 @@ private:
 
 template <bool kInFile, class Line>
 std::size_t Tokenize(View text, std::size_t pos, Line& tk) {
+    tk.reals = nullptr;  // the numbers are those of the new tokens
     return LineScanner<kInFile, Line>(text, tk).Run(pos);
 }
 
@@ -197,6 +198,9 @@ std::size_t TJGdata::FindLineEnd(std::u16string_view text, std::size_t pos) {
     return LineEndFrom<true>(text, pos);
 }
 
-double TJGdata::TTokenLine::Real(int k) const { return TextToRealView((*this)[k]); }
+double TJGdata::TTokenLine::Real(int k) const {
+    if (reals) return k >= 0 && k < n ? reals[k] : 0.0;
+    return TextToRealView((*this)[k]);
+}
 
 int TJGdata::TTokenLine::Int(int k) const { return TextToIntView((*this)[k]); }

@@ -21,9 +21,18 @@ unsigned ActiveCodePage() {
 }
 
 std::u16string DecodeAnsi(std::string_view bytes) {
+    std::u16string out;
+    DecodeAnsi(bytes, out);
+    return out;
+}
+
+void DecodeAnsi(std::string_view bytes, std::u16string& out) {
     const unsigned cp = ActiveCodePage();
-    if (cp == kUtf8) return DecodeUtf8Lenient(bytes);
-    return detail::DecodeCodePage(cp, bytes);
+    if (cp == kUtf8) {
+        out = DecodeUtf8Lenient(bytes);
+        return;
+    }
+    detail::DecodeCodePage(cp, bytes, out);
 }
 
 std::string EncodeAnsi(std::u16string_view text) {

@@ -27,6 +27,8 @@ unsigned ActiveCodePage();
 // Decodes bytes in the active code page. Bytes the code page cannot map never
 // stop the decoding (they become the conversion's replacement character).
 std::u16string DecodeAnsi(std::string_view bytes);
+// The same into out, whose storage it reuses (for decoding piece by piece).
+void DecodeAnsi(std::string_view bytes, std::u16string& out);
 
 // Encodes text in the active code page; characters it cannot represent
 // become the conversion's default character ("?" on both platforms).

@@ -14,8 +14,9 @@
 namespace platform::detail {
 
 // Code page conversions for every code page except UTF-8 (65001), which the
-// portable part handles itself so that it behaves the same everywhere.
-std::u16string DecodeCodePage(unsigned codePage, std::string_view bytes);
+// portable part handles itself so that it behaves the same everywhere. The
+// decoding replaces out, reusing its storage.
+void DecodeCodePage(unsigned codePage, std::string_view bytes, std::u16string& out);
 std::string EncodeCodePage(unsigned codePage, std::u16string_view text);
 
 // The real key state, without the test seam.

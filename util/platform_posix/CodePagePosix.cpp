@@ -70,14 +70,12 @@ constexpr char16_t kCp1252High[32] = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-std::u16string DecodeCp1252(std::string_view bytes) {
-    std::u16string out;
+void DecodeCp1252(std::string_view bytes, std::u16string& out) {
     detail::SizeForFilling(out, bytes.size());
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         out[i] = (b >= 0x80 && b < 0xA0) ? kCp1252High[b - 0x80] : static_cast<char16_t>(b);
     }
-    return out;
 }
 
 char EncodeCp1252Unit(char16_t c) {
@@ -154,7 +152,11 @@ std::basic_string<OutUnit> ConvertAll(iconv_t cd, const char* data, std::size_t 
 
 std::u16string DecodeIconv(unsigned codePage, std::string_view bytes) {
     Iconv cd(HostUtf16(), IconvName(codePage).c_str());
-    if (!cd.ok()) return DecodeCp1252(bytes);
+    if (!cd.ok()) {
+        std::u16string out;
+        DecodeCp1252(bytes, out);
+        return out;
+    }
     // An undecodable byte becomes U+FFFD, and decoding goes on after it.
     return ConvertAll<char16_t>(cd.get(), bytes.data(), bytes.size(), 1,
                                 [](char*& in, std::size_t& left, std::u16string& out, std::size_t& used) {
@@ -196,10 +198,10 @@ unsigned AnsiCodePage() {
 
 namespace detail {
 
-std::u16string DecodeCodePage(unsigned codePage, std::string_view bytes) {
-    if (codePage == kWestern) return DecodeCp1252(bytes);
-    if (codePage == kJapanese && posix::HaveCp932()) return posix::DecodeCp932(bytes);
-    return DecodeIconv(codePage, bytes);
+void DecodeCodePage(unsigned codePage, std::string_view bytes, std::u16string& out) {
+    if (codePage == kWestern) return DecodeCp1252(bytes, out);
+    if (codePage == kJapanese && posix::HaveCp932()) return posix::DecodeCp932(bytes, out);
+    out = DecodeIconv(codePage, bytes);
 }
 
 std::string EncodeCodePage(unsigned codePage, std::u16string_view text) {

@@ -134,9 +134,8 @@ bool EightAscii(const unsigned char* p) {
 
 bool HaveCp932() { return Cp932().ok; }
 
-std::u16string DecodeCp932(std::string_view bytes) {
+void DecodeCp932(std::string_view bytes, std::u16string& out) {
     const Tables& t = Cp932();
-    std::u16string out;
     platform::detail::SizeForFilling(out, bytes.size());  // never more units than bytes
     char16_t* o = out.data();
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -171,7 +170,6 @@ std::u16string DecodeCp932(std::string_view bytes) {
         }
     }
     out.resize(static_cast<std::size_t>(o - out.data()));
-    return out;
 }
 
 namespace {

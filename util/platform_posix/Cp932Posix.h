@@ -7,6 +7,6 @@
 namespace platform::posix {
 // False when the system offers no CP932 conversion to build the tables from.
 bool HaveCp932();
-std::u16string DecodeCp932(std::string_view bytes);
+void DecodeCp932(std::string_view bytes, std::u16string& out);
 std::string EncodeCp932(std::u16string_view text);
 }  // namespace platform::posix

@@ -60,15 +60,14 @@ unsigned AnsiCodePage() { return GetACP(); }
 
 namespace detail {
 
-std::u16string DecodeCodePage(unsigned codePage, std::string_view bytes) {
-    std::u16string out;
+void DecodeCodePage(unsigned codePage, std::string_view bytes, std::u16string& out) {
+    out.clear();
     out.reserve(bytes.size());
     for (std::size_t from = 0; from < bytes.size();) {
         const std::size_t to = PieceEnd(codePage, bytes, from, kPiece);
         AppendDecoded(codePage, bytes.substr(from, to - from), out);
         from = to;
     }
-    return out;
 }
 
 std::string EncodeCodePage(unsigned codePage, std::u16string_view text) {

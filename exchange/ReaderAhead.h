@@ -1,0 +1,184 @@
+// Reading ahead of the parser. Internal to the reader.
+//
+// The parser itself is sequential: every record may depend on the attribute
+// records before it. What comes before it is not: decoding a piece of whole
+// lines, cutting its lines into tokens and reading the tokens' numbers. That
+// is done here for the pieces to come on worker threads while the calling
+// thread parses the earlier ones, strictly in the file's order, so that the
+// store ends up exactly as the sequential reading leaves it.
+#pragma once
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "exchange/JwwGaibu.h"
+#ifndef CL_AHEAD_SLOTS
+#define CL_AHEAD_SLOTS (2 * workers + 2)
+#endif
+
+// Line k of the batch has the tokens tokens[first[k]] .. tokens[first[k+1]-1]
+// and their numbers at the same places in reals. Every token is a view into
+// `text`, except a token that a double quote split, which is a view into its
+// joined copy in `joined`. Empty lines are left out.
+struct TJGdata::TTokenBatch {
+    std::string bytes;     // the piece as read
+    std::u16string text;   // decoded
+    std::vector<std::uint32_t> first;
+    std::vector<std::u16string_view> tokens;
+    std::vector<double> reals;
+    std::deque<std::u16string> joined;
+    bool textEnds = false;  // a NUL ends the text within the piece
+    TTokenLine scratch;     // the line being cut
+};
+
+// The worker threads for a reading: as many as the processor has to spare,
+// at most three (the parser cannot take in more), none on one processor.
+inline int ReadAheadWorkers() {
+    const unsigned n = std::thread::hardware_concurrency();
+    return n <= 1 ? 0 : static_cast<int>(std::min(n - 1, 3u));
+}
+
+// Runs the pieces of a reading through the workers and hands them to the
+// caller in order.
+//   take(batch)  on a worker, one at a time, in order: reads the next piece
+//                into the batch; 1 when it did, 0 at the end, -1 on an error.
+//   fill(batch)  on a worker, in parallel: prepares the piece taken.
+//   use(batch)   on the calling thread, in the order taken; false stops.
+// Returns -1 when an error of take was reached in order, else 0. With no
+// workers (or none that can be started) everything runs on the calling
+// thread. An exception in take or fill reaches the caller once the batches
+// before it are used; the workers are stopped and joined before Run returns.
+template <class Batch>
+class TReadAhead {
+public:
+    using Take = std::function<int(Batch&)>;
+    using Fill = std::function<void(Batch&)>;
+    using Use = std::function<bool(const Batch&)>;
+
+    static int Run(int workers, const Take& take, const Fill& fill, const Use& use) {
+        TReadAhead r(workers, take, fill);
+        return r.Drive(use);
+    }
+
+private:
+    struct Slot {
+        Batch batch;
+        bool ready = false;
+        long long seq = -1;
+        int status = 0;  // that of take
+        std::exception_ptr error;
+    };
+
+    TReadAhead(int workers, const Take& take, const Fill& fill)
+        : take_(take), fill_(fill), slots_(static_cast<std::size_t>(CL_AHEAD_SLOTS)) {
+        for (int k = 0; k < workers; ++k) {
+            try {
+                threads_.emplace_back([this] { Work(); });
+            } catch (const std::system_error&) {
+                break;  // fewer workers, or none
+            }
+        }
+    }
+
+    ~TReadAhead() {
+        {
+            std::lock_guard<std::mutex> l(mu_);
+            stop_ = true;
+        }
+        toWork_.notify_all();
+        for (std::thread& t : threads_) t.join();
+    }
+
+    Slot& SlotOf(long long seq) { return slots_[static_cast<std::size_t>(seq) % slots_.size()]; }
+
+    // Takes the next piece into its slot; the lock is held. False once the
+    // end, an error or an exception has been taken.
+    bool TakeNext(Slot*& slot) {
+        const long long seq = next_++;
+        Slot& s = SlotOf(seq);
+        s.seq = seq;
+        s.error = nullptr;
+        try {
+            s.status = take_(s.batch);
+        } catch (...) {
+            s.error = std::current_exception();
+            s.status = -1;
+        }
+        slot = &s;
+        if (s.status > 0) return true;
+        ended_ = true;
+        s.ready = true;
+        return false;
+    }
+
+    static void FillSlot(Slot& s, const Fill& fill) {
+        try {
+            fill(s.batch);
+        } catch (...) {
+            s.error = std::current_exception();
+        }
+    }
+
+    void Work() {
+        std::unique_lock<std::mutex> l(mu_);
+        for (;;) {
+            toWork_.wait(l, [&] {
+                return stop_ || ended_ || next_ < used_ + static_cast<long long>(slots_.size());
+            });
+            if (stop_ || ended_) return;
+            Slot* s = nullptr;
+            const bool taken = TakeNext(s);
+            if (taken) {
+                l.unlock();
+                FillSlot(*s, fill_);
+                l.lock();
+                s->ready = true;
+            }
+            toUse_.notify_all();
+        }
+    }
+
+    int Drive(const Use& use) {
+        for (;;) {
+            Slot* s = nullptr;
+            if (threads_.empty()) {
+                if (TakeNext(s)) FillSlot(*s, fill_);
+            } else {
+                std::unique_lock<std::mutex> l(mu_);
+                s = &SlotOf(used_);
+                toUse_.wait(l, [&] { return s->ready && s->seq == used_; });
+            }
+            if (s->error) std::rethrow_exception(s->error);
+            if (s->status <= 0) return s->status < 0 ? -1 : 0;
+            const bool go = use(s->batch);
+            {
+                std::lock_guard<std::mutex> l(mu_);
+                s->ready = false;
+                ++used_;
+            }
+            toWork_.notify_all();
+            if (!go) return 0;
+        }
+    }
+
+    const Take& take_;
+    const Fill& fill_;
+    std::vector<Slot> slots_;
+    std::vector<std::thread> threads_;
+    std::mutex mu_;
+    std::condition_variable toWork_, toUse_;
+    long long next_ = 0;  // the next piece to take
+    long long used_ = 0;  // the next piece to use
+    bool ended_ = false;  // the end, an error or an exception has been taken
+    bool stop_ = false;
+};
