@@ -208,6 +208,13 @@ void WriteCentreLines(TJGdata& jg, const TCircField& e, double hlen) {
 
 void CollectCentres(const TJGdata& jg, const TToolOptions& opt, TCircCollection& circles,
                     const TProgressFn& progress) {
+    std::size_t candidates = 0;
+    if (opt.ch1) candidates += InUse(jg.EntCirc, jg.EntCircN);
+    if (opt.ch2 || opt.ch3 || opt.ch4) candidates += InUse(jg.EntArc, jg.EntArcN);
+    if (opt.ch5) candidates += InUse(jg.EntSldC, jg.EntSldCN);
+    if (opt.ch6) candidates += InUse(jg.EntSldE, jg.EntSldEN);
+    if (opt.ch7) candidates += InUse(jg.EntSldO, jg.EntSldON) + InUse(jg.EntSldG, jg.EntSldGN);
+    circles.Reserve(candidates);  // one allocation, however many share a centre
     CentreFeed feed(circles);
     // The stage texts are reported between the kinds, once the kinds before
     // are in the collection.

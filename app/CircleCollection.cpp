@@ -224,8 +224,9 @@ void TCircCollection::Replace(std::size_t slot, const TCircField& f) {
     IndexInsert(to, i);
 }
 
-void TCircCollection::IndexGrow() {
-    const std::size_t size = slots_.empty() ? kFirstSlots : slots_.size() * 2;
+void TCircCollection::IndexGrow() { Rehash(slots_.empty() ? kFirstSlots : slots_.size() * 2); }
+
+void TCircCollection::Rehash(std::size_t size) {
     std::vector<Slot> old;
     old.swap(slots_);
     slots_.reserve(size);
@@ -238,6 +239,18 @@ void TCircCollection::IndexGrow() {
         while (slots_[s].entry != kEmpty) s = (s + 1) & mask_;
         slots_[s] = slot;
     }
+}
+
+void TCircCollection::Reserve(std::size_t n) {
+    const std::size_t total = static_cast<std::size_t>(cirN) + n;
+    const std::size_t length = (total + kChunk - 1) / kChunk * kChunk;  // what the chunk rule will ask
+    if (cir.capacity() < length) {
+        cir.reserve(length);
+        platform::AdviseLargeBuffer(cir.data(), cir.capacity() * sizeof(TCircField));
+    }
+    std::size_t size = slots_.empty() ? kFirstSlots : slots_.size();
+    while (10 * total > 7 * size) size *= 2;
+    if (size > slots_.size()) Rehash(size);
 }
 
 void TCircCollection::IndexInsert(std::uint32_t hash, int i) {

@@ -9,6 +9,7 @@
 //       int cirN = 0;                  // entries in use: cir[0 .. cirN-1]
 //       void Add(double cx, double cy, double cr, double ch, double ka);
 //       void AddAll(const TCircField* f, std::size_t n);  // Add of f[0], f[1], ...
+//       void Reserve(std::size_t n);   // room for n more entries
 //       void Clear();                  // count 0, storage and index released
 //       int FindCentre(double cx, double cy) const;  // first entry e in order
 //                                      // with SamePoint(cx, cy, e.cx, e.cy), or -1
@@ -31,6 +32,10 @@
 // the index slots and entries that the coming adds will read while it adds
 // the current one, so that a collection too large for the caches does not
 // wait on memory at every add.
+//
+// Reserve makes room for n more entries, in the storage and in the index,
+// so that adding them never copies the storage or rebuilds the index; the
+// entries, cirN and the length of cir stay as they are.
 //
 // FindCentre gives exactly the answer of the straightforward scan from the
 // first entry, in expected constant time. Centres are sorted into square
@@ -61,6 +66,7 @@ public:
 
     void Add(double cx, double cy, double cr, double ch, double ka);
     void AddAll(const TCircField* f, std::size_t n);
+    void Reserve(std::size_t n);
     void Clear();
     int FindCentre(double cx, double cy) const;
 
@@ -109,6 +115,7 @@ private:
     void IndexInsert(std::uint32_t hash, int i);
     void IndexRemoveAt(std::size_t slot);
     void IndexGrow();
+    void Rehash(std::size_t size);  // a power of two, enough for every entry
 
     std::vector<Slot> slots_;  // size a power of two, at most 70 % in use
     std::size_t mask_ = 0;     // slots_.size() - 1, once there are slots

@@ -57,6 +57,17 @@ double ProcessCpuSeconds() {
 
 constexpr unsigned kChildTimeoutSeconds = 900;
 
+// Busy work for a moment, so that the processor's clock has come up before
+// a run starts: short runs would otherwise be timed at a lower clock than
+// long ones, which bends the comparison between sizes.
+void WarmUp() {
+    constexpr double kSeconds = 0.02;
+    const double until = Now() + kSeconds;
+    volatile unsigned long spin = 0;
+    while (Now() < until)
+        for (int k = 0; k < 1000; ++k) spin = spin + 1;
+}
+
 }  // namespace
 
 void Stopwatch::Start() {
@@ -90,6 +101,7 @@ Sample RunInChild(const std::function<long long(Stopwatch&)>& body) {
     if (pid == 0) {
         close(fds[0]);
         alarm(kChildTimeoutSeconds);
+        WarmUp();
         Stopwatch sw;
         Sample s;
         s.check = body(sw);
@@ -125,6 +137,7 @@ Sample RunProgram(const std::vector<std::string>& args) {
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     std::fflush(stdout);
+    WarmUp();
     const double t0 = Now();
     const pid_t pid = fork();
     if (pid < 0) return {};

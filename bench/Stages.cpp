@@ -9,12 +9,14 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
 #include <unordered_map>
 
 #include "exchange/JwwGaibu.h"
+#include "util/Platform.h"
 #include "util/Utf.h"
 
 #if defined(CL_BENCH_HAVE_APP) && __has_include("app/CentreLines.h") && __has_include("app/Unit1.h")
@@ -185,14 +187,27 @@ constexpr const char* kPipelineName = "whole run (library calls, the benchmark's
 constexpr const char* kWholeRunName = kPipelineName;
 #endif
 
+// Decoding as the reader does it: pieces of whole lines of about 64 KB, each
+// into the same buffer (the reader never decodes the whole file at once).
 long long Decode(const StageEnv& env, Stopwatch& sw) {
     JapaneseCodePage();
     const std::string bytes = ReadBytes(env.c.path);
-    bool mark = false;
+    constexpr std::size_t kPiece = 1 << 16;
+    std::u16string text;
+    long long units = 0;
     sw.Start();
-    const std::u16string text = DecodeByMark(bytes, mark);
+    for (std::size_t from = 0; from < bytes.size();) {
+        std::size_t to = std::min(bytes.size(), from + kPiece);
+        if (to < bytes.size()) {
+            const std::size_t lf = bytes.rfind('\n', to - 1);
+            if (lf != std::string::npos && lf >= from) to = lf + 1;
+        }
+        platform::DecodeAnsi(std::string_view(bytes).substr(from, to - from), text);
+        units += static_cast<long long>(text.size());
+        from = to;
+    }
     sw.Stop();
-    return static_cast<long long>(text.size());
+    return units;
 }
 
 long long ParseLines(const StageEnv& env, Stopwatch& sw) {
@@ -308,7 +323,7 @@ long long Write(const StageEnv& env, Stopwatch& sw) {
 
 std::vector<Stage> ProjectStages() {
     std::vector<Stage> stages = {
-        {"decode (DecodeByMark)", Decode, ""},
+        {"decode (DecodeAnsi, 64 KB pieces)", Decode, ""},
         {"parse lines into the store", ParseLines, ""},
         {kReadStage, ReadFile, ""},
 #ifdef CL_BENCH_APP

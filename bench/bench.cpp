@@ -38,7 +38,7 @@ namespace {
 
 int RepsFor(const Settings& s, const Case& c) {
     if (s.reps > 0) return s.reps;
-    return c.entities <= 20000 ? 11 : (c.entities <= 200000 ? 7 : 5);
+    return c.entities <= 20000 ? 15 : (c.entities <= 200000 ? 11 : 9);
 }
 
 // A stage to measure: its name and one timed run of it on a case.

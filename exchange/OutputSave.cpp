@@ -1,7 +1,7 @@
 // Saving the output buffer over the transfer file: UTF-8 with its mark when
 // the input was UTF-8, else the ANSI code page; CR LF after every line.
 //
-// The lines are encoded and written a piece of about a megabyte at a time,
+// The lines are encoded and written a piece of about 256 KB at a time,
 // so that saving never holds a second copy of the whole output.
 #include <algorithm>
 #include <string>
@@ -17,7 +17,7 @@ namespace {
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::u16string_view kEmptyOutput = u"hq";
 constexpr unsigned kUtf8CodePage = 65001;
-constexpr std::size_t kPieceBytes = 1 << 20;
+constexpr std::size_t kPieceBytes = 1 << 18;
 
 bool IsAscii(std::u16string_view s) {
     for (const char16_t c : s)

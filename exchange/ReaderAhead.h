@@ -22,9 +22,6 @@
 #include <vector>
 
 #include "exchange/JwwGaibu.h"
-#ifndef CL_AHEAD_SLOTS
-#define CL_AHEAD_SLOTS (2 * workers + 2)
-#endif
 
 // Line k of the batch has the tokens tokens[first[k]] .. tokens[first[k+1]-1]
 // and their numbers at the same places in reals. Every token is a view into
@@ -80,7 +77,7 @@ private:
     };
 
     TReadAhead(int workers, const Take& take, const Fill& fill)
-        : take_(take), fill_(fill), slots_(static_cast<std::size_t>(CL_AHEAD_SLOTS)) {
+        : take_(take), fill_(fill), slots_(static_cast<std::size_t>(2 * workers + 2)) {
         for (int k = 0; k < workers; ++k) {
             try {
                 threads_.emplace_back([this] { Work(); });

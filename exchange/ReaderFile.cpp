@@ -5,7 +5,9 @@
 // that neither its bytes nor its decoded text (twice its size) are ever held
 // whole. A first pass over the pieces sizes the entity arrays and, for UTF-8,
 // checks the whole body (one malformed sequence anywhere makes the text
-// empty); the second pass parses.
+// empty); the second pass parses: its pieces are read, decoded and cut into
+// tokens on worker threads, while the calling thread takes them in the
+// file's order and does all the parsing (ReaderAhead.h).
 //
 // A piece ends after a CR or LF: in every code page read here, UTF-8
 // included, those bytes never occur inside a multi-byte character and a lead
@@ -31,10 +33,7 @@ namespace {
 // pass takes large pieces; the pieces parsed are smaller, so that the
 // batches of the pieces under way stay small and in the caches.
 constexpr std::size_t kSizingBlock = 1 << 18;
-#ifndef CL_PARSE_BLOCK
-#define CL_PARSE_BLOCK (1 << 16)
-#endif
-constexpr std::size_t kParseBlock = CL_PARSE_BLOCK;
+constexpr std::size_t kParseBlock = 1 << 16;
 
 enum class Encoding { Ansi, Utf8, Utf16LE, Utf16BE };
 
@@ -71,42 +70,44 @@ std::size_t LastBreakEnd(const std::string& buf, std::size_t have, const Layout&
 class PieceSource {
 public:
     PieceSource(platform::FileReader& in, const Layout& l, std::size_t block)
-        : in_(in), l_(l), block_(block), buf_(block, '\0') {}
+        : in_(in), l_(l), block_(block) {}
 
-    // The next piece: 1 and the piece (valid until the next call), 0 at the
-    // end, -1 on a read error.
-    int Next(std::string_view& piece) {
+    // Reads the next piece into `out`, replacing what it held (its storage
+    // is reused): 1, or 0 at the end, or -1 on a read error. The bytes after
+    // the piece's last line break wait for the next piece.
+    int Next(std::string& out) {
+        out.assign(carry_);
+        std::size_t have = out.size();
+        carry_.clear();
+        out.resize(std::max(block_, have));
+        if (!Fill(out, have)) return -1;
         if (!started_) {
             started_ = true;
-            if (!Fill()) return -1;
-            const std::size_t mark = std::min(l_.mark, have_);
-            buf_.erase(0, mark);
-            buf_.resize(block_);
-            have_ -= mark;
-        } else {
-            std::memmove(buf_.data(), buf_.data() + cut_, have_ - cut_);
-            have_ -= cut_;
-            cut_ = 0;
-            if (!Fill()) return -1;
+            const std::size_t mark = std::min(l_.mark, have);
+            out.erase(0, mark);
+            have -= mark;
         }
         for (;;) {
-            if (end_ && have_ == 0) return 0;
-            cut_ = end_ ? have_ : LastBreakEnd(buf_, have_, l_);
-            if (cut_ > 0) break;
-            buf_.resize(buf_.size() * 2);  // one line longer than the buffer
-            if (!Fill()) return -1;
+            if (end_ && have == 0) return 0;
+            const std::size_t cut = end_ ? have : LastBreakEnd(out, have, l_);
+            if (cut > 0) {
+                carry_.assign(out, cut, have - cut);
+                out.resize(cut);
+                return 1;
+            }
+            out.resize(out.size() * 2);  // one line longer than the buffer
+            if (!Fill(out, have)) return -1;
         }
-        piece = std::string_view(buf_.data(), cut_);
-        return 1;
     }
 
 private:
-    bool Fill() {
-        while (!end_ && have_ < buf_.size()) {
-            const long long n = in_.Read(buf_.data() + have_, buf_.size() - have_);
+    // Reads until buf is full or the file ends; have counts its bytes.
+    bool Fill(std::string& buf, std::size_t& have) {
+        while (!end_ && have < buf.size()) {
+            const long long n = in_.Read(buf.data() + have, buf.size() - have);
             if (n < 0) return false;
             end_ = n == 0;
-            have_ += static_cast<std::size_t>(n);
+            have += static_cast<std::size_t>(n);
         }
         return true;
     }
@@ -114,25 +115,10 @@ private:
     platform::FileReader& in_;
     const Layout& l_;
     std::size_t block_;
-    std::string buf_;
-    std::size_t have_ = 0;  // bytes in buf_
-    std::size_t cut_ = 0;   // bytes of the piece last handed out
+    std::string carry_;  // the start of the next piece, read already
     bool started_ = false;
     bool end_ = false;
 };
-
-// Calls take(piece) for each piece until it returns false. False on a read
-// error.
-template <class Take>
-bool ForEachPiece(platform::FileReader& in, const Layout& l, Take take) {
-    PieceSource source(in, l, kSizingBlock);
-    std::string_view piece;
-    for (;;) {
-        const int r = source.Next(piece);
-        if (r <= 0) return r == 0;
-        if (!take(piece)) return true;
-    }
-}
 
 // The text of a piece in the file's encoding (UTF-8 checked already).
 void DecodePiece(std::string_view piece, const Layout& l, std::u16string& text) {
@@ -178,15 +164,19 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
     if (!in.Open(fn) || !ReadHead(in, head)) return false;
     const Layout l = LayoutOf(head);
 
+    // The first pass: the bounds of the records, and the check of UTF-8.
     TKindBounds bounds;
     bool wellFormed = true;
-    std::u16string scratch;
-    const bool read = ForEachPiece(in, l, [&](std::string_view piece) {
-        bounds += BoundsOfPiece(piece, l);
-        if (l.encoding == Encoding::Utf8) wellFormed = DecodeUtf8(piece, scratch);
-        return wellFormed;
-    });
-    if (!read) return false;
+    {
+        PieceSource source(in, l, kSizingBlock);
+        std::string piece;
+        std::u16string scratch;
+        for (int r; wellFormed && (r = source.Next(piece)) != 0;) {
+            if (r < 0) return false;
+            bounds += BoundsOfPiece(piece, l);
+            if (l.encoding == Encoding::Utf8) wellFormed = DecodeUtf8(piece, scratch);
+        }
+    }
     MojiCode = l.encoding == Encoding::Utf8;
     if (!wellFormed) return true;
     ReserveFor(*this, bounds);
@@ -195,17 +185,18 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
     // worker threads, and parsed here in order.
     if (!in.Rewind()) return false;
     PieceSource source(in, l, kParseBlock);
-    const TReadAhead<TTokenBatch>::Take take = [&](TTokenBatch& b) {
-        std::string_view piece;
-        const int r = source.Next(piece);
-        if (r > 0) b.bytes.assign(piece);
-        return r;
-    };
+    const TReadAhead<TTokenBatch>::Take take = [&](TTokenBatch& b) { return source.Next(b.bytes); };
     const TReadAhead<TTokenBatch>::Fill fill = [&](TTokenBatch& b) {
         DecodePiece(b.bytes, l, b.text);
         CutIntoLines(b);
     };
-    const TReadAhead<TTokenBatch>::Use use = [&](const TTokenBatch& b) { return ReadTempBatch(b); };
+    platform::PagePrefetcher pages;
+    TArrayPrefetch arrays(*this);
+    const TReadAhead<TTokenBatch>::Use use = [&](const TTokenBatch& b) {
+        const bool more = ReadTempBatch(b);
+        arrays.After(*this, pages);
+        return more;
+    };
     return TReadAhead<TTokenBatch>::Run(ReadAheadWorkers(), take, fill, use) == 0;
 }
 

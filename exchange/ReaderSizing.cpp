@@ -1,6 +1,7 @@
 // The first look at the keywords of a transfer file (see ReaderSizing.h).
 #include "exchange/ReaderSizing.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -145,6 +146,58 @@ TKindBounds BoundsOfUtf16(std::string_view bytes, bool bigEndian) {
     return BoundsOf(len, unit, [&](std::size_t k) {
         while (k < len && unit(k) != u'\n' && unit(k) != u'\0') ++k;
         return k;
+    });
+}
+
+namespace {
+
+// Every entity array of the store, as f(index, array).
+template <class F>
+void ForEachEntityArray(const TJGdata& g, F f) {
+    f(0, g.EntNo);
+    f(1, g.EntLine);
+    f(2, g.EntCirc);
+    f(3, g.EntArc);
+    f(4, g.EntText);
+    f(5, g.EntDim);
+    f(6, g.EntPnt);
+    f(7, g.EntMark);
+    f(8, g.EntBlk);
+    f(9, g.EntSld2);
+    f(10, g.EntSld3);
+    f(11, g.EntSld4);
+    f(12, g.EntSldC);
+    f(13, g.EntSldE);
+    f(14, g.EntSldO);
+    f(15, g.EntSldG);
+}
+
+constexpr std::size_t kLeastPrefetch = 64 * 1024;  // bytes worth a request
+
+}  // namespace
+
+TArrayPrefetch::TArrayPrefetch(const TJGdata& g) {
+    ForEachEntityArray(g, [&](int k, const auto& a) {
+        Track& t = tracks_[static_cast<std::size_t>(k)];
+        t.data = a.data();
+        t.bytes = t.ahead = a.size() * sizeof(a[0]);
+    });
+}
+
+void TArrayPrefetch::After(const TJGdata& g, platform::PagePrefetcher& pages) {
+    ForEachEntityArray(g, [&](int k, const auto& a) {
+        Track& t = tracks_[static_cast<std::size_t>(k)];
+        const std::size_t bytes = a.size() * sizeof(a[0]);
+        const std::size_t capacity = a.capacity() * sizeof(a[0]);
+        if (a.data() != t.data) t = Track{a.data(), bytes, bytes};  // moved: start afresh
+        const std::size_t growth = bytes - std::min(bytes, t.bytes);
+        t.bytes = bytes;
+        if (growth == 0) return;
+        const std::size_t from = std::max(t.ahead, bytes);
+        const std::size_t to = std::min(capacity, bytes + 4 * growth);
+        if (to <= from || (to - from < kLeastPrefetch && to < capacity)) return;
+        pages.Populate(reinterpret_cast<const char*>(a.data()) + from, to - from);
+        t.ahead = to;
     });
 }
 

@@ -7,8 +7,12 @@
 // array then grows as usual. Internal to the reader.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
+
+#include "util/Platform.h"
 
 class TJGdata;
 
@@ -33,3 +37,23 @@ TKindBounds BoundsOfUtf16(std::string_view bytes, bool bigEndian);
 
 // Room in the store's entity arrays for what the bounds admit.
 void ReserveFor(TJGdata& g, const TKindBounds& b);
+
+// Keeps the pages of the entity arrays mapped in a little ahead of the
+// parser: after each batch of lines, every array that grew has the pages of
+// about four batches' growth beyond its length (within its capacity) queued
+// for the prefetcher, so that the parser seldom stops at a new page.
+class TArrayPrefetch {
+public:
+    explicit TArrayPrefetch(const TJGdata& g);
+    void After(const TJGdata& g, platform::PagePrefetcher& pages);
+
+    static constexpr int kArrays = 16;
+
+private:
+    struct Track {
+        const void* data = nullptr;
+        std::size_t bytes = 0;  // the length seen last, in bytes
+        std::size_t ahead = 0;  // queued up to here
+    };
+    std::array<Track, kArrays> tracks_{};
+};

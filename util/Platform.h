@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -100,6 +101,28 @@ void SetEscapeKeyQuery(std::function<bool()> query);
 // page faults of first use (several times the cost of filling it). Buffers
 // under a few megabytes, and other systems, are left alone.
 void AdviseLargeBuffer(void* data, std::size_t bytes);
+
+// Maps in the pages of buffers that are about to be written, on a thread of
+// its own, so that the thread that writes them does not stop at each new
+// page (in a virtual machine a page fault costs as much as writing several
+// kilobytes). It only asks the system to map the pages in; their contents
+// never change, so a range that is in use, or freed meanwhile, is safe.
+// Linux (MADV_POPULATE_WRITE); elsewhere it does nothing. The destructor
+// drops what is still queued and waits for the range under way.
+class PagePrefetcher {
+public:
+    PagePrefetcher();
+    ~PagePrefetcher();
+    PagePrefetcher(const PagePrefetcher&) = delete;
+    PagePrefetcher& operator=(const PagePrefetcher&) = delete;
+
+    // Queues the pages of [data, data + bytes).
+    void Populate(const void* data, std::size_t bytes);
+
+private:
+    struct Worker;
+    std::unique_ptr<Worker> worker_;
+};
 
 // --- Text -------------------------------------------------------------------
 // Linguistic upper-casing of the regional settings in force.

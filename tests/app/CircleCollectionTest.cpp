@@ -234,6 +234,32 @@ TEST(CircleCollection, MatchesThePlainScanOnAdversarialInput) {
     }
 }
 
+// Reserve only makes room: the storage is allocated once, the length still
+// grows by the chunk rule, and the collection is what it would be without.
+TEST(CircleCollection, ReserveMakesRoomAndChangesNothingElse) {
+    CentreSource src(7);
+    TCircCollection reserved, plain;
+    reserved.Add(1, 1, 1, 1, 0);
+    plain.Add(1, 1, 1, 1, 0);
+    reserved.Reserve(5000);
+    const TCircField* storage = reserved.cir.data();
+    EXPECT_EQ(reserved.cir.size(), 100u);
+    for (int k = 0; k < 5000; ++k) {
+        const double cx = src.Coordinate(), cy = src.Coordinate();
+        const double cr = src.Radius(), ch = src.Flatness(), ka = src.Tilt();
+        reserved.Add(cx, cy, cr, ch, ka);
+        plain.Add(cx, cy, cr, ch, ka);
+    }
+    EXPECT_EQ(reserved.cir.data(), storage);
+    EXPECT_EQ(reserved.cir.size() % 100, 0u);
+    ASSERT_EQ(reserved.cirN, plain.cirN);
+    for (int i = 0; i < plain.cirN; ++i) {
+        const TCircField &a = reserved.cir[static_cast<std::size_t>(i)], &b = plain.cir[static_cast<std::size_t>(i)];
+        ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0) << i;
+    }
+    EXPECT_EQ(reserved.FindCentre(1, 1), plain.FindCentre(1, 1));
+}
+
 // AddAll works out a run's cells before it adds them and fetches ahead; it
 // must still see every earlier add of the run, so runs of every length,
 // longer than its inner run of 256 included, give the plain scan's result.
