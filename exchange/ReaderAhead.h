@@ -51,6 +51,8 @@ inline int ReadAheadWorkers() {
 //                into the batch; 1 when it did, 0 at the end, -1 on an error.
 //   fill(batch)  on a worker, in parallel: prepares the piece taken.
 //   use(batch)   on the calling thread, in the order taken; false stops.
+// While the next piece in order is not ready, the calling thread takes and
+// prepares one further on itself instead of waiting.
 // Returns -1 when an error of take was reached in order, else 0. With no
 // workers (or none that can be started) everything runs on the calling
 // thread. An exception in take or fill reaches the caller once the batches
@@ -153,7 +155,20 @@ private:
             } else {
                 std::unique_lock<std::mutex> l(mu_);
                 s = &SlotOf(used_);
-                toUse_.wait(l, [&] { return s->ready && s->seq == used_; });
+                // Rather than wait for the workers, prepares a piece further on.
+                while (!(s->ready && s->seq == used_)) {
+                    if (ended_ || next_ >= used_ + static_cast<long long>(slots_.size())) {
+                        toUse_.wait(l);
+                        continue;
+                    }
+                    Slot* help = nullptr;
+                    if (TakeNext(help)) {
+                        l.unlock();
+                        FillSlot(*help, fill_);
+                        l.lock();
+                        help->ready = true;
+                    }
+                }
             }
             if (s->error) std::rethrow_exception(s->error);
             if (s->status <= 0) return s->status < 0 ? -1 : 0;
