@@ -69,15 +69,9 @@ public:
         return r.Drive(use);
     }
 
-private:
-    struct Slot {
-        Batch batch;
-        bool ready = false;
-        long long seq = -1;
-        int status = 0;  // that of take
-        std::exception_ptr error;
-    };
-
+    // The workers start taking and preparing pieces at once (at most as many
+    // as there are slots); Drive hands them to use() once the caller is
+    // ready for them. Drive is called once at most.
     TReadAhead(int workers, const Take& take, const Fill& fill)
         : take_(take), fill_(fill), slots_(static_cast<std::size_t>(2 * workers + 2)) {
         for (int k = 0; k < workers; ++k) {
@@ -97,6 +91,51 @@ private:
         toWork_.notify_all();
         for (std::thread& t : threads_) t.join();
     }
+
+    int Drive(const Use& use) {
+        for (;;) {
+            Slot* s = nullptr;
+            if (threads_.empty()) {
+                if (TakeNext(s)) FillSlot(*s, fill_);
+            } else {
+                std::unique_lock<std::mutex> l(mu_);
+                s = &SlotOf(used_);
+                // Rather than wait for the workers, prepares a piece further on.
+                while (!(s->ready && s->seq == used_)) {
+                    if (ended_ || next_ >= used_ + static_cast<long long>(slots_.size())) {
+                        toUse_.wait(l);
+                        continue;
+                    }
+                    Slot* help = nullptr;
+                    if (TakeNext(help)) {
+                        l.unlock();
+                        FillSlot(*help, fill_);
+                        l.lock();
+                        help->ready = true;
+                    }
+                }
+            }
+            if (s->error) std::rethrow_exception(s->error);
+            if (s->status <= 0) return s->status < 0 ? -1 : 0;
+            const bool go = use(s->batch);
+            {
+                std::lock_guard<std::mutex> l(mu_);
+                s->ready = false;
+                ++used_;
+            }
+            toWork_.notify_all();
+            if (!go) return 0;
+        }
+    }
+
+private:
+    struct Slot {
+        Batch batch;
+        bool ready = false;
+        long long seq = -1;
+        int status = 0;  // that of take
+        std::exception_ptr error;
+    };
 
     Slot& SlotOf(long long seq) { return slots_[static_cast<std::size_t>(seq) % slots_.size()]; }
 
@@ -144,42 +183,6 @@ private:
                 s->ready = true;
             }
             toUse_.notify_all();
-        }
-    }
-
-    int Drive(const Use& use) {
-        for (;;) {
-            Slot* s = nullptr;
-            if (threads_.empty()) {
-                if (TakeNext(s)) FillSlot(*s, fill_);
-            } else {
-                std::unique_lock<std::mutex> l(mu_);
-                s = &SlotOf(used_);
-                // Rather than wait for the workers, prepares a piece further on.
-                while (!(s->ready && s->seq == used_)) {
-                    if (ended_ || next_ >= used_ + static_cast<long long>(slots_.size())) {
-                        toUse_.wait(l);
-                        continue;
-                    }
-                    Slot* help = nullptr;
-                    if (TakeNext(help)) {
-                        l.unlock();
-                        FillSlot(*help, fill_);
-                        l.lock();
-                        help->ready = true;
-                    }
-                }
-            }
-            if (s->error) std::rethrow_exception(s->error);
-            if (s->status <= 0) return s->status < 0 ? -1 : 0;
-            const bool go = use(s->batch);
-            {
-                std::lock_guard<std::mutex> l(mu_);
-                s->ready = false;
-                ++used_;
-            }
-            toWork_.notify_all();
-            if (!go) return 0;
         }
     }
 

@@ -5,8 +5,9 @@
 // that neither its bytes nor its decoded text (twice its size) are ever held
 // whole. A first pass over the pieces sizes the entity arrays and, for UTF-8,
 // checks the whole body (one malformed sequence anywhere makes the text
-// empty); the second pass parses: its pieces are read, decoded and cut into
-// tokens on worker threads, while the calling thread takes them in the
+// empty); the second pass parses: its pieces are read (through a second
+// handle, from the start), decoded and cut into tokens on worker threads,
+// while the calling thread makes the first pass and then takes them in the
 // file's order and does all the parsing (ReaderAhead.h).
 //
 // A piece ends after a CR or LF: in every code page read here, UTF-8
@@ -17,6 +18,7 @@
 // more, which the parser skips as it skips every empty line.
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -164,14 +166,29 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
     if (!in.Open(fn) || !ReadHead(in, head)) return false;
     const Layout l = LayoutOf(head);
 
+    // The second pass's pieces are read, decoded and cut into tokens on
+    // worker threads, and parsed here in order. Through a second handle on
+    // the file the workers start at once, while this thread makes the first
+    // pass; only the parsing waits for it.
+    platform::FileReader second;
+    const bool early = second.Open(fn);
+    PieceSource source(early ? second : in, l, kParseBlock);
+    const TReadAhead<TTokenBatch>::Take take = [&](TTokenBatch& b) { return source.Next(b.bytes); };
+    const TReadAhead<TTokenBatch>::Fill fill = [&](TTokenBatch& b) {
+        DecodePiece(b.bytes, l, b.text);
+        CutIntoLines(b);
+    };
+    std::optional<TReadAhead<TTokenBatch>> ahead;
+    if (early) ahead.emplace(ReadAheadWorkers(), take, fill);
+
     // The first pass: the bounds of the records, and the check of UTF-8.
     TKindBounds bounds;
     bool wellFormed = true;
     {
-        PieceSource source(in, l, kSizingBlock);
+        PieceSource sizing(in, l, kSizingBlock);
         std::string piece;
         std::u16string scratch;
-        for (int r; wellFormed && (r = source.Next(piece)) != 0;) {
+        for (int r; wellFormed && (r = sizing.Next(piece)) != 0;) {
             if (r < 0) return false;
             bounds += BoundsOfPiece(piece, l);
             if (l.encoding == Encoding::Utf8) wellFormed = DecodeUtf8(piece, scratch);
@@ -181,15 +198,10 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
     if (!wellFormed) return true;
     ReserveFor(*this, bounds);
 
-    // The second pass: the pieces are read, decoded and cut into tokens on
-    // worker threads, and parsed here in order.
-    if (!in.Rewind()) return false;
-    PieceSource source(in, l, kParseBlock);
-    const TReadAhead<TTokenBatch>::Take take = [&](TTokenBatch& b) { return source.Next(b.bytes); };
-    const TReadAhead<TTokenBatch>::Fill fill = [&](TTokenBatch& b) {
-        DecodePiece(b.bytes, l, b.text);
-        CutIntoLines(b);
-    };
+    if (!early) {
+        if (!in.Rewind()) return false;
+        ahead.emplace(ReadAheadWorkers(), take, fill);
+    }
     platform::PagePrefetcher pages;
     TArrayPrefetch arrays(*this);
     const TReadAhead<TTokenBatch>::Use use = [&](const TTokenBatch& b) {
@@ -197,7 +209,7 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
         arrays.After(*this, pages);
         return more;
     };
-    return TReadAhead<TTokenBatch>::Run(ReadAheadWorkers(), take, fill, use) == 0;
+    return ahead->Drive(use) == 0;
 }
 
 void TJGdata::ReadTempText(std::u16string_view text) {
