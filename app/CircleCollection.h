@@ -17,8 +17,8 @@
 //   bool CircOutranks(const TCircField& f, const TCircField& e);  // f replaces e
 //
 // `cir` and `cirN` are public so that the form can carry them as its own
-// fields (by deriving from TCircCollection); change them only through Add and
-// Clear, which keep the centre index in step.
+// fields (by deriving from TCircCollection); change them only through Add,
+// AddAll, Reserve and Clear, which keep the centre index in step.
 //
 // Add: the first entry in order whose centre is the same point (SamePoint,
 // tolerance 1e-10 per axis) decides. Without one, a new last entry is
