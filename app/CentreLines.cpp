@@ -174,21 +174,10 @@ bool ArcField(const TJwwEntArc& a, const TToolOptions& opt, TCircField& f) {
     return IsClosedSpan(a.sa, a.ea) ? opt.ch3 : opt.ch4;
 }
 
-void CollectArc(const TJwwEntArc& a, const TToolOptions& opt, TCircCollection& circles) {
-    TCircField f;
-    if (ArcField(a, opt, f)) circles.Add(f.cx, f.cy, f.cr, f.ch, f.ka);
-}
-
 TCircField SolidField(double cx, double cy, double cr, double he, double ka) {
     if (IsUnitFlatness(he)) return TCircField{cx, cy, cr, 1.0, 0.0};
     const double degrees = static_cast<double>(static_cast<long double>(ka) * 180.0L / kPi);
     return TCircField{cx, cy, cr, he, degrees};
-}
-
-void CollectSolid(double cx, double cy, double cr, double he, double ka,
-                  TCircCollection& circles) {
-    const TCircField f = SolidField(cx, cy, cr, he, ka);
-    circles.Add(f.cx, f.cy, f.cr, f.ch, f.ka);
 }
 
 void WriteCentreLines(TJGdata& jg, const TCircField& e, double hlen) {

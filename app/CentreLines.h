@@ -10,10 +10,7 @@
 //   void CollectCentres(const TJGdata& jg, const TToolOptions& opt,
 //                       TCircCollection& circles, const TProgressFn& progress);
 //   bool ArcField(const TJwwEntArc& a, const TToolOptions& opt, TCircField& f);
-//   void CollectArc(const TJwwEntArc& a, const TToolOptions& opt, TCircCollection& circles);
 //   TCircField SolidField(double cx, double cy, double cr, double he, double ka);
-//   void CollectSolid(double cx, double cy, double cr, double he, double ka,
-//                     TCircCollection& circles);
 //   bool IsClosedSpan(double sa, double ea);
 //   double ReduceSpan(double a);
 //   void WriteCentreLines(TJGdata& jg, const TCircField& e, double hlen);
@@ -57,17 +54,14 @@ void GenerateCentreLines(TJGdata& jg, const TToolOptions& opt, TCircCollection& 
 void CollectCentres(const TJGdata& jg, const TToolOptions& opt, TCircCollection& circles,
                     const TProgressFn& progress);
 
-// One arc record: a circular arc (flatness 1) under ch2, a closed ellipse
-// under ch3, an elliptic arc under ch4. ArcField gives the entry the arc
-// makes, and whether opt admits it.
+// The entry that one arc record makes, and whether opt admits it: a
+// circular arc (flatness 1) under ch2, a closed ellipse under ch3, an
+// elliptic arc under ch4.
 bool ArcField(const TJwwEntArc& a, const TToolOptions& opt, TCircField& f);
-void CollectArc(const TJwwEntArc& a, const TToolOptions& opt, TCircCollection& circles);
 
-// One circular, circumference or ring solid; ka is its tilt in radians.
-// SolidField gives the entry it makes (tilt in degrees).
+// The entry that a circular, circumference or ring solid makes; ka is its
+// tilt in radians, the entry's tilt is in degrees.
 TCircField SolidField(double cx, double cy, double cr, double he, double ka);
-void CollectSolid(double cx, double cy, double cr, double he, double ka,
-                  TCircCollection& circles);
 
 // True when an ellipse running from angle sa to angle ea (degrees) is closed:
 // its span, reduced to [0, 360), is within 1e-10 of 0 or of 360. A span that

@@ -440,6 +440,10 @@ protected:
     void ReadTempText(std::u16string_view text);
     // The lines of one piece of the text; false when a NUL ended the text.
     bool ReadTempPiece(std::u16string_view text);
+    // ReaderLines.h: cuts each non-empty line of a piece of the text into tk
+    // and calls onLine(); false when a NUL ended the text.
+    template <class OnLine>
+    static bool ForEachFileLine(std::u16string_view text, TTokenLine& tk, OnLine onLine);
     void ReadTempLineView(std::u16string_view line);
     static void TokenizeLine(std::u16string_view line, TTokenLine& tk);
     // The line of a decoded file that starts at pos; returns where it ends

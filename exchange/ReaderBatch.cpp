@@ -1,8 +1,9 @@
 // The lines of a piece of text cut into tokens ahead of the parser, and the
 // parsing of such a batch: together exactly what ReadTempPiece does with the
-// same text.
+// same text (both cut it by ForEachFileLine).
 #include "exchange/JwwGaibu.h"
 #include "exchange/ReaderAhead.h"
+#include "exchange/ReaderLines.h"
 #include "util/MyFunc.h"
 
 void TJGdata::CutIntoLines(TTokenBatch& b) {
@@ -10,33 +11,19 @@ void TJGdata::CutIntoLines(TTokenBatch& b) {
     b.tokens.clear();
     b.reals.clear();
     b.joined.clear();
-    b.textEnds = false;
-    const std::u16string_view text = b.text;
-    const std::size_t len = text.size();
     TTokenLine& tk = b.scratch;
-    std::size_t pos = 0;
-    while (pos < len) {
-        std::size_t stop = TokenizeFileLine(text, pos, tk);
-        if (tk.n > 1 || !tk.t[0].empty()) {
-            b.first.push_back(static_cast<std::uint32_t>(b.tokens.size()));
-            for (int k = 0; k < tk.n; ++k) {
-                std::u16string_view v = tk.t[static_cast<std::size_t>(k)];
-                if (!v.empty() && v.data() == tk.joined.data()) {  // the quote-split token
-                    b.joined.push_back(tk.joined);
-                    v = b.joined.back();
-                }
-                b.tokens.push_back(v);
-                b.reals.push_back(TextToRealView(v));
+    b.textEnds = !ForEachFileLine(b.text, tk, [&] {
+        b.first.push_back(static_cast<std::uint32_t>(b.tokens.size()));
+        for (int k = 0; k < tk.n; ++k) {
+            std::u16string_view v = tk.t[static_cast<std::size_t>(k)];
+            if (!v.empty() && v.data() == tk.joined.data()) {  // the quote-split token
+                b.joined.push_back(tk.joined);
+                v = b.joined.back();
             }
+            b.tokens.push_back(v);
+            b.reals.push_back(TextToRealView(v));
         }
-        if (stop >= len) break;
-        if (text[stop] == u'\0') {
-            b.textEnds = true;
-            break;
-        }
-        if (text[stop] == u'\r' && stop + 1 < len && text[stop + 1] == u'\n') ++stop;
-        pos = stop + 1;
-    }
+    });
     b.first.push_back(static_cast<std::uint32_t>(b.tokens.size()));
 }
 

@@ -24,6 +24,7 @@
 
 #include "exchange/JwwGaibu.h"
 #include "exchange/ReaderAhead.h"
+#include "exchange/ReaderLines.h"
 #include "exchange/ReaderSizing.h"
 #include "util/MyFunc.h"
 #include "util/Platform.h"
@@ -217,19 +218,6 @@ void TJGdata::ReadTempText(std::u16string_view text) {
     ReadTempPiece(text);
 }
 
-// Lines end at CR, at LF or at CR LF; the first NUL ends the text. A line
-// break at the very end makes no further line. The lines are tokenized in
-// place, in one pass over the text.
 bool TJGdata::ReadTempPiece(std::u16string_view text) {
-    const std::size_t len = text.size();
-    std::size_t pos = 0;
-    while (pos < len) {
-        std::size_t stop = TokenizeFileLine(text, pos, r_Line);
-        if (r_Line.n > 1 || !r_Line.t[0].empty()) DispatchLine(r_Line);
-        if (stop >= len) return true;
-        if (text[stop] == u'\0') return false;
-        if (text[stop] == u'\r' && stop + 1 < len && text[stop + 1] == u'\n') ++stop;
-        pos = stop + 1;
-    }
-    return true;
+    return ForEachFileLine(text, r_Line, [&] { DispatchLine(r_Line); });
 }

@@ -151,25 +151,25 @@ TKindBounds BoundsOfUtf16(std::string_view bytes, bool bigEndian) {
 
 namespace {
 
-// Every entity array of the store, as f(index, array).
-template <class F>
-void ForEachEntityArray(const TJGdata& g, F f) {
-    f(0, g.EntNo);
-    f(1, g.EntLine);
-    f(2, g.EntCirc);
-    f(3, g.EntArc);
-    f(4, g.EntText);
-    f(5, g.EntDim);
-    f(6, g.EntPnt);
-    f(7, g.EntMark);
-    f(8, g.EntBlk);
-    f(9, g.EntSld2);
-    f(10, g.EntSld3);
-    f(11, g.EntSld4);
-    f(12, g.EntSldC);
-    f(13, g.EntSldE);
-    f(14, g.EntSldO);
-    f(15, g.EntSldG);
+// Every entity array of the store with its count, as f(index, array, count).
+template <class G, class F>
+void ForEachEntityArray(G& g, F f) {
+    f(0, g.EntNo, g.EntN);
+    f(1, g.EntLine, g.EntLineN);
+    f(2, g.EntCirc, g.EntCircN);
+    f(3, g.EntArc, g.EntArcN);
+    f(4, g.EntText, g.EntTextN);
+    f(5, g.EntDim, g.EntDimN);
+    f(6, g.EntPnt, g.EntPntN);
+    f(7, g.EntMark, g.EntMarkN);
+    f(8, g.EntBlk, g.EntBlkN);
+    f(9, g.EntSld2, g.EntSld2N);
+    f(10, g.EntSld3, g.EntSld3N);
+    f(11, g.EntSld4, g.EntSld4N);
+    f(12, g.EntSldC, g.EntSldCN);
+    f(13, g.EntSldE, g.EntSldEN);
+    f(14, g.EntSldO, g.EntSldON);
+    f(15, g.EntSldG, g.EntSldGN);
 }
 
 constexpr std::size_t kLeastPrefetch = 64 * 1024;  // bytes worth a request
@@ -177,7 +177,7 @@ constexpr std::size_t kLeastPrefetch = 64 * 1024;  // bytes worth a request
 }  // namespace
 
 TArrayPrefetch::TArrayPrefetch(const TJGdata& g) {
-    ForEachEntityArray(g, [&](int k, const auto& a) {
+    ForEachEntityArray(g, [&](int k, const auto& a, int) {
         Track& t = tracks_[static_cast<std::size_t>(k)];
         t.data = a.data();
         t.bytes = t.ahead = a.size() * sizeof(a[0]);
@@ -185,7 +185,7 @@ TArrayPrefetch::TArrayPrefetch(const TJGdata& g) {
 }
 
 void TArrayPrefetch::After(const TJGdata& g, platform::PagePrefetcher& pages) {
-    ForEachEntityArray(g, [&](int k, const auto& a) {
+    ForEachEntityArray(g, [&](int k, const auto& a, int) {
         Track& t = tracks_[static_cast<std::size_t>(k)];
         const std::size_t bytes = a.size() * sizeof(a[0]);
         const std::size_t capacity = a.capacity() * sizeof(a[0]);
@@ -202,22 +202,13 @@ void TArrayPrefetch::After(const TJGdata& g, platform::PagePrefetcher& pages) {
 }
 
 void ReserveFor(TJGdata& g, const TKindBounds& b) {
-    ReserveMore(g.EntNo, g.EntN, b.Entities());
-    ReserveMore(g.EntLine, g.EntLineN, b.lines);
-    ReserveMore(g.EntCirc, g.EntCircN, b.circles);
-    ReserveMore(g.EntArc, g.EntArcN, b.circles);
-    ReserveMore(g.EntText, g.EntTextN, b.texts);
-    ReserveMore(g.EntDim, g.EntDimN, b.dims);
-    ReserveMore(g.EntPnt, g.EntPntN, b.points);
-    ReserveMore(g.EntMark, g.EntMarkN, b.points);
-    ReserveMore(g.EntBlk, g.EntBlkN, b.blocks);
-    ReserveMore(g.EntSld2, g.EntSld2N, b.polygons);
-    ReserveMore(g.EntSld3, g.EntSld3N, b.polygons);
-    ReserveMore(g.EntSld4, g.EntSld4N, b.polygons);
-    ReserveMore(g.EntSldC, g.EntSldCN, b.solidC);
-    ReserveMore(g.EntSldE, g.EntSldEN, b.solidE);
-    ReserveMore(g.EntSldO, g.EntSldON, b.solidO);
-    ReserveMore(g.EntSldG, g.EntSldGN, b.solidG);
+    // What each array of ForEachEntityArray can gain: a "ci" line makes a
+    // circle or an arc, a "pt" line a point or a mark, an "sl" line a solid
+    // of two, three or four corners.
+    const std::int64_t more[TArrayPrefetch::kArrays] = {
+        b.Entities(), b.lines,    b.circles,  b.circles,  b.texts,  b.dims,   b.points, b.points,
+        b.blocks,     b.polygons, b.polygons, b.polygons, b.solidC, b.solidE, b.solidO, b.solidG};
+    ForEachEntityArray(g, [&](int k, auto& a, int count) { ReserveMore(a, count, more[k]); });
 }
 
 void TJGdata::ReserveForText(std::u16string_view text) {

@@ -253,10 +253,8 @@ TEST(CircleCollection, ReserveMakesRoomAndChangesNothingElse) {
     EXPECT_EQ(reserved.cir.data(), storage);
     EXPECT_EQ(reserved.cir.size() % 100, 0u);
     ASSERT_EQ(reserved.cirN, plain.cirN);
-    for (int i = 0; i < plain.cirN; ++i) {
-        const TCircField &a = reserved.cir[static_cast<std::size_t>(i)], &b = plain.cir[static_cast<std::size_t>(i)];
-        ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0) << i;
-    }
+    for (std::size_t i = 0; i < static_cast<std::size_t>(plain.cirN); ++i)
+        ASSERT_TRUE(SameBits(reserved.cir[i], plain.cir[i])) << "entry " << i;
     EXPECT_EQ(reserved.FindCentre(1, 1), plain.FindCentre(1, 1));
 }
 
