@@ -166,12 +166,13 @@ void TCircCollection::PrefetchEntry(const Probe& p) const {
         __builtin_prefetch(cir.data() + static_cast<std::size_t>(slot.entry));
 }
 
-// A run of up to kRun centres at a time: their cells are worked out first,
-// then each add is preceded by the hints for the adds kSlotsAhead and
-// kEntryAhead places further on (the entry hint reads a slot that the slot
-// hint has fetched by then).
+// A run of up to kRun centres at a time, in three sweeps: the cells of every
+// centre and a hint for the slots where they start; then, with those slots
+// arriving, a hint for the entry that each first slot names; then the adds,
+// which find most of what they read in the caches. Sweeps over a whole run
+// let the processor fetch many places at once instead of waiting for each.
 void TCircCollection::AddAll(const TCircField* f, std::size_t n) {
-    constexpr std::size_t kRun = 256, kSlotsAhead = 16, kEntryAhead = 8;
+    constexpr std::size_t kRun = 256;
     Probe probes[kRun];
     bool indexable[kRun];
     for (std::size_t base = 0; base < n; base += kRun) {
@@ -179,11 +180,14 @@ void TCircCollection::AddAll(const TCircField* f, std::size_t n) {
         const TCircField* run = f + base;
         for (std::size_t j = 0; j < m; ++j) {
             indexable[j] = Indexable(run[j].cx, run[j].cy);
-            if (indexable[j]) probes[j] = ProbeOf(run[j].cx, run[j].cy);
+            if (indexable[j]) {
+                probes[j] = ProbeOf(run[j].cx, run[j].cy);
+                PrefetchSlots(probes[j]);
+            }
         }
+        for (std::size_t j = 0; j < m; ++j)
+            if (indexable[j]) PrefetchEntry(probes[j]);
         for (std::size_t j = 0; j < m; ++j) {
-            if (j + kSlotsAhead < m && indexable[j + kSlotsAhead]) PrefetchSlots(probes[j + kSlotsAhead]);
-            if (j + kEntryAhead < m && indexable[j + kEntryAhead]) PrefetchEntry(probes[j + kEntryAhead]);
             if (indexable[j]) AddProbed(run[j], probes[j]);
             else Append(run[j], false, 0);
         }

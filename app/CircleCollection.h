@@ -27,11 +27,11 @@
 // for radii within 1e-10, when its flatness is larger. On a full tie the entry
 // already there stays.
 //
-// AddAll gives exactly the collection of n calls of Add in order. It works
-// out the cells of a run of centres first and asks the processor to fetch
-// the index slots and entries that the coming adds will read while it adds
-// the current one, so that a collection too large for the caches does not
-// wait on memory at every add.
+// AddAll gives exactly the collection of n calls of Add in order. It takes
+// the centres a run at a time: it works out their cells and asks the
+// processor for the index slots where they start, then for the entries that
+// those slots name, and only then adds them, so that a collection too large
+// for the caches does not wait on memory at every add.
 //
 // Reserve makes room for n more entries, in the storage and in the index,
 // so that adding them never copies the storage or rebuilds the index; the
