@@ -45,6 +45,50 @@ inline int ReadAheadWorkers() {
     return n <= 1 ? 0 : static_cast<int>(std::min(n - 1, 3u));
 }
 
+// Batches kept from one reading for the next in the same process: a reading
+// takes its batches from the shelf and puts them back when it is over, so
+// that their buffers are allocated once and not given back to the system
+// after every reading (giving back a large buffer stops every processor that
+// ran one of the reading's threads, which costs more than a small file's
+// reading). It keeps at most `most` batches, and only those that keep()
+// allows (not the huge buffers of an overlong line). Safe to share between
+// readings on several threads.
+template <class Batch>
+class TBatchShelf {
+public:
+    using Keep = bool (*)(const Batch&);
+
+    // Room for all from the start: a vector that grows copies the batches
+    // whose move may throw.
+    TBatchShelf(std::size_t most, Keep keep) : most_(most), keep_(keep) { kept_.reserve(most); }
+
+    // Moves a kept batch into b; false when there is none.
+    bool Take(Batch& b) {
+        std::lock_guard<std::mutex> l(mu_);
+        if (kept_.empty()) return false;
+        b = std::move(kept_.back());
+        kept_.pop_back();
+        return true;
+    }
+
+    void Put(Batch& b) {
+        if (!keep_(b)) return;
+        std::lock_guard<std::mutex> l(mu_);
+        if (kept_.size() < most_) kept_.push_back(std::move(b));
+    }
+
+    std::size_t Kept() {
+        std::lock_guard<std::mutex> l(mu_);
+        return kept_.size();
+    }
+
+private:
+    std::mutex mu_;
+    std::vector<Batch> kept_;
+    std::size_t most_;
+    Keep keep_;
+};
+
 // Runs the pieces of a reading through the workers and hands them to the
 // caller in order.
 //   take(batch)  on a worker, one at a time, in order: reads the next piece
@@ -57,6 +101,7 @@ inline int ReadAheadWorkers() {
 // workers (or none that can be started) everything runs on the calling
 // thread. An exception in take or fill reaches the caller once the batches
 // before it are used; the workers are stopped and joined before Run returns.
+// With a shelf, the batches come from it and go back to it at the end.
 template <class Batch>
 class TReadAhead {
 public:
@@ -64,16 +109,20 @@ public:
     using Fill = std::function<void(Batch&)>;
     using Use = std::function<bool(const Batch&)>;
 
-    static int Run(int workers, const Take& take, const Fill& fill, const Use& use) {
-        TReadAhead r(workers, take, fill);
+    static int Run(int workers, const Take& take, const Fill& fill, const Use& use,
+                   TBatchShelf<Batch>* shelf = nullptr) {
+        TReadAhead r(workers, take, fill, shelf);
         return r.Drive(use);
     }
 
     // The workers start taking and preparing pieces at once (at most as many
     // as there are slots); Drive hands them to use() once the caller is
     // ready for them. Drive is called once at most.
-    TReadAhead(int workers, const Take& take, const Fill& fill)
-        : take_(take), fill_(fill), slots_(static_cast<std::size_t>(2 * workers + 2)) {
+    TReadAhead(int workers, const Take& take, const Fill& fill, TBatchShelf<Batch>* shelf = nullptr)
+        : take_(take), fill_(fill), slots_(static_cast<std::size_t>(2 * workers + 2)), shelf_(shelf) {
+        if (shelf_)
+            for (Slot& s : slots_)
+                if (!shelf_->Take(s.batch)) break;
         for (int k = 0; k < workers; ++k) {
             try {
                 threads_.emplace_back([this] { Work(); });
@@ -90,6 +139,8 @@ public:
         }
         toWork_.notify_all();
         for (std::thread& t : threads_) t.join();
+        if (shelf_)
+            for (Slot& s : slots_) shelf_->Put(s.batch);
     }
 
     int Drive(const Use& use) {
@@ -189,6 +240,7 @@ private:
     const Take& take_;
     const Fill& fill_;
     std::vector<Slot> slots_;
+    TBatchShelf<Batch>* shelf_;
     std::vector<std::thread> threads_;
     std::mutex mu_;
     std::condition_variable toWork_, toUse_;

@@ -179,8 +179,17 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
         DecodePiece(b.bytes, l, b.text);
         CutIntoLines(b);
     };
+    // The batches are kept from one reading for the next (ReaderAhead.h);
+    // never destroyed, since the end of the process gives their memory back
+    // at once. Enough for one reading's slots; batches grown by an overlong
+    // line are not kept.
+    constexpr std::size_t kKept = 8, kLargest = 4 * kParseBlock;
+    static auto* const shelf = new TBatchShelf<TTokenBatch>(kKept, [](const TTokenBatch& b) {
+        return b.bytes.capacity() <= kLargest && b.text.capacity() <= kLargest &&
+               b.tokens.capacity() <= kLargest;
+    });
     std::optional<TReadAhead<TTokenBatch>> ahead;
-    if (early) ahead.emplace(ReadAheadWorkers(), take, fill);
+    if (early) ahead.emplace(ReadAheadWorkers(), take, fill, shelf);
 
     // The first pass: the bounds of the records, and the check of UTF-8.
     TKindBounds bounds;
@@ -201,7 +210,7 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
 
     if (!early) {
         if (!in.Rewind()) return false;
-        ahead.emplace(ReadAheadWorkers(), take, fill);
+        ahead.emplace(ReadAheadWorkers(), take, fill, shelf);
     }
     platform::PagePrefetcher pages;
     TArrayPrefetch arrays(*this);

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <mutex>
+#include <set>
+#include <string>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -88,6 +91,41 @@ TEST(ReadAhead, EndErrorExceptionAndStopTakeEffectWhereTheyHappen) {
         EXPECT_EQ(stopped.result, 0);
         EXPECT_EQ(stopped.used, Upto(18));
     }
+}
+
+// A reading with a shelf takes its batches from it and puts them back: the
+// next reading works in the same buffers, and a batch that keep() refuses
+// (one grown too large) is not kept.
+struct Buffered {
+    std::string bytes;
+};
+
+std::set<const char*> RunBuffered(TBatchShelf<Buffered>& shelf, int large) {
+    std::set<const char*> buffers;
+    int next = 0;
+    const TReadAhead<Buffered>::Take take = [&](Buffered& b) {
+        if (next == 60) return 0;
+        b.bytes.assign(next++ == large ? 5000 : 100, 'x');
+        return 1;
+    };
+    const TReadAhead<Buffered>::Fill fill = [](Buffered& b) { b.bytes[0] = 'y'; };
+    const TReadAhead<Buffered>::Use use = [&](const Buffered& b) {
+        buffers.insert(b.bytes.data());
+        return true;
+    };
+    EXPECT_EQ(TReadAhead<Buffered>::Run(3, take, fill, use, &shelf), 0);
+    return buffers;
+}
+
+TEST(ReadAhead, ShelfHandsTheBuffersOfOneReadingToTheNext) {
+    TBatchShelf<Buffered> shelf(8, [](const Buffered& b) { return b.bytes.capacity() < 1000; });
+    const std::set<const char*> first = RunBuffered(shelf, 10);
+    EXPECT_EQ(shelf.Kept(), 7u);  // 8 slots, one grown by the large piece
+    const std::set<const char*> second = RunBuffered(shelf, -1);
+    std::size_t again = 0;
+    for (const char* p : second) again += first.count(p);
+    EXPECT_GE(again, 7u);
+    EXPECT_EQ(shelf.Kept(), 8u);
 }
 
 }  // namespace
