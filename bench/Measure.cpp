@@ -57,9 +57,12 @@ double ProcessCpuSeconds() {
 
 constexpr unsigned kChildTimeoutSeconds = 900;
 
-// Busy work for a moment, so that the processor's clock has come up before
-// a run starts: short runs would otherwise be timed at a lower clock than
-// long ones, which bends the comparison between sizes.
+// Busy work for a moment, so that the processor's clock has come up when
+// the timing starts: short runs would otherwise be timed at a lower clock
+// than long ones, which bends the comparison between sizes. It comes right
+// before the stopwatch, after the stage's preparation (reading a file,
+// loading a store), which takes longer for the larger files and would
+// otherwise leave the processor in a different state for each size.
 void WarmUp() {
     constexpr double kSeconds = 0.02;
     const double until = Now() + kSeconds;
@@ -71,6 +74,7 @@ void WarmUp() {
 }  // namespace
 
 void Stopwatch::Start() {
+    WarmUp();
     ResetPeak();
     cpu0_ = ProcessCpuSeconds();
     t0_ = Now();
@@ -101,7 +105,6 @@ Sample RunInChild(const std::function<long long(Stopwatch&)>& body) {
     if (pid == 0) {
         close(fds[0]);
         alarm(kChildTimeoutSeconds);
-        WarmUp();
         Stopwatch sw;
         Sample s;
         s.check = body(sw);

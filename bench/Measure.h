@@ -12,7 +12,8 @@ namespace bench {
 // The timed part of a stage, inside the child.
 class Stopwatch {
 public:
-    // Start resets the process's peak resident size to the current one.
+    // Start keeps the processor busy for 20 ms, then resets the process's
+    // peak resident size to the current one and starts the clocks.
     void Start();
     void Stop();
     double Seconds() const { return t1_ - t0_; }

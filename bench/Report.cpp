@@ -227,8 +227,9 @@ std::string WriteReport(const Settings& s, const std::vector<Result>& results,
     out.Line("Each time is the median over fresh processes, run in rounds of every stage on every size (wall clock; "
              "fastest is the quickest run; CPU is the median user + system time); MB/s is of the input file (MB = 10^6 "
              "bytes); peak is the process's peak resident size during the stage, including what "
-             "the stage's preparation holds (the whole run starts from an empty process). Every "
-             "run starts after 20 ms of busy work, so that the processor's clock is up.");
+             "the stage's preparation holds (the whole run starts from an empty process). The timed "
+             "part of every run starts right after 20 ms of busy work (after the stage's preparation), so that the "
+             "processor's clock is up.");
     out.Line("");
     Table(out, results);
     Goals(out, s, results, stages);
