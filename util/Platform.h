@@ -98,8 +98,8 @@ void SetEscapeKeyQuery(std::function<bool()> query);
 // --- Memory -----------------------------------------------------------------
 // A hint that the large buffer at data, about to be filled, will be used
 // whole: on Linux it asks for transparent huge pages, which saves most of the
-// page faults of first use (several times the cost of filling it). Buffers
-// under a few megabytes, and other systems, are left alone.
+// page faults of first use (several times the cost of filling it) for every
+// whole, aligned 2 MB page inside it. Other systems are left alone.
 void AdviseLargeBuffer(void* data, std::size_t bytes);
 
 // Maps in the pages of buffers that are about to be written, on a thread of
