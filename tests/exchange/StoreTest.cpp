@@ -58,6 +58,23 @@ TEST(Store, ArraysGrowInChunksOfAThousand) {
     EXPECT_EQ(s.EntNo[1000].no, 1000);
 }
 
+// The visible length goes up a thousand at a time, but the storage must grow
+// geometrically: a copy of the array every thousand appends makes a large
+// drawing quadratic.
+TEST(Store, StorageGrowsGeometricallyUnderTheChunkRule) {
+    Store s;
+    int moves = 0;
+    const void* data = nullptr;
+    for (int i = 0; i < 200000; ++i) {
+        s.AppendEntity(kindCircle, s.EntCirc, s.EntCircN);
+        if (s.EntCirc.data() != data) ++moves;
+        data = s.EntCirc.data();
+        ASSERT_EQ(s.EntCirc.size(), static_cast<std::size_t>((i + 1 + 999) / 1000 * 1000));
+    }
+    EXPECT_LE(moves, 20);  // doubling from 1000 to 200000 moves it about 8 times
+    EXPECT_EQ(s.EntNo.size(), 200000u);
+}
+
 TEST(Store, SetEntNoGrowsTheOrderList) {
     Store s;
     for (int i = 0; i < 1001; ++i) s.SetEntNo(3, i * 2);
