@@ -37,6 +37,9 @@ constexpr std::size_t kFirstSlots = 64;
 
 constexpr std::size_t kChunk = 100;
 
+// More than 70 % of the index's slots in use.
+bool Crowded(std::size_t used, std::size_t slots) { return 10 * used > 7 * slots; }
+
 std::uint32_t CellHash(std::int64_t kx, std::int64_t ky) {
     std::uint64_t h = static_cast<std::uint64_t>(kx) * 0x9E3779B97F4A7C15ull ^
                       static_cast<std::uint64_t>(ky);
@@ -207,10 +210,7 @@ void TCircCollection::Append(const TCircField& f, bool indexed, std::uint32_t ha
     const std::size_t n = static_cast<std::size_t>(cirN);
     if (n % kChunk == 1) {
         const std::size_t len = n + kChunk - 1;
-        if (cir.capacity() < len) {
-            cir.reserve(std::max(len, cir.capacity() * 2));
-            platform::AdviseLargeBuffer(cir.data(), cir.capacity() * sizeof(TCircField));
-        }
+        if (cir.capacity() < len) platform::ReserveLarge(cir, std::max(len, cir.capacity() * 2));
         cir.resize(len);
     }
     cir[n - 1] = f;
@@ -233,8 +233,7 @@ void TCircCollection::IndexGrow() { Rehash(slots_.empty() ? kFirstSlots : slots_
 void TCircCollection::Rehash(std::size_t size) {
     std::vector<Slot> old;
     old.swap(slots_);
-    slots_.reserve(size);
-    platform::AdviseLargeBuffer(slots_.data(), size * sizeof(Slot));
+    platform::ReserveLarge(slots_, size);
     slots_.resize(size);
     mask_ = size - 1;
     for (const Slot& slot : old) {
@@ -248,17 +247,14 @@ void TCircCollection::Rehash(std::size_t size) {
 void TCircCollection::Reserve(std::size_t n) {
     const std::size_t total = static_cast<std::size_t>(cirN) + n;
     const std::size_t length = (total + kChunk - 1) / kChunk * kChunk;  // what the chunk rule will ask
-    if (cir.capacity() < length) {
-        cir.reserve(length);
-        platform::AdviseLargeBuffer(cir.data(), cir.capacity() * sizeof(TCircField));
-    }
+    platform::ReserveLarge(cir, length);
     std::size_t size = slots_.empty() ? kFirstSlots : slots_.size();
-    while (10 * total > 7 * size) size *= 2;
+    while (Crowded(total, size)) size *= 2;
     if (size > slots_.size()) Rehash(size);
 }
 
 void TCircCollection::IndexInsert(std::uint32_t hash, int i) {
-    if (10 * (used_ + 1) > 7 * slots_.size()) IndexGrow();
+    if (Crowded(used_ + 1, slots_.size())) IndexGrow();
     std::size_t s = hash & mask_;
     while (slots_[s].entry != kEmpty) s = (s + 1) & mask_;
     slots_[s] = Slot{hash, i};

@@ -19,9 +19,7 @@ template <class T>
 void ReserveMore(std::vector<T>& a, int count, std::int64_t more) {
     if (more <= 0) return;
     const std::int64_t want = (static_cast<std::int64_t>(count) + more + 999) / 1000 * 1000;
-    if (static_cast<std::int64_t>(a.capacity()) >= want) return;
-    a.reserve(static_cast<std::size_t>(want));
-    platform::AdviseLargeBuffer(a.data(), a.capacity() * sizeof(T));
+    platform::ReserveLarge(a, static_cast<std::size_t>(want));
 }
 
 // The bounds over a text of `len` code units: unit(k) gives unit k,

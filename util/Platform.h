@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -101,6 +102,15 @@ void SetEscapeKeyQuery(std::function<bool()> query);
 // page faults of first use (several times the cost of filling it) for every
 // whole, aligned 2 MB page inside it. Other systems are left alone.
 void AdviseLargeBuffer(void* data, std::size_t bytes);
+
+// Room for n elements in a, the new storage given the hint above; nothing
+// when it has the room already.
+template <class T>
+void ReserveLarge(std::vector<T>& a, std::size_t n) {
+    if (a.capacity() >= n) return;
+    a.reserve(n);
+    AdviseLargeBuffer(a.data(), a.capacity() * sizeof(T));
+}
 
 // Maps in the pages of buffers that are about to be written, on a thread of
 // its own, so that the thread that writes them does not stop at each new
