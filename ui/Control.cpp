@@ -32,6 +32,18 @@ std::vector<Control*> Control::ChildrenInTabOrder() const {
     return ordered;
 }
 
+bool Control::StartsGroup() const {
+    if (!parent_) return true;
+    const Control* previous = nullptr;
+    for (const Control* sibling : parent_->ChildrenInTabOrder()) {
+        if (sibling == this) break;
+        previous = sibling;
+    }
+    // The controls inside a container come right after it, so a container
+    // with children is never directly before its next sibling.
+    return !previous || previous->Kind() != Kind() || !previous->Children().empty();
+}
+
 void Control::SetText(const std::u16string& text) {
     text_ = text;
     OnTextSet();
@@ -99,19 +111,5 @@ void Control::Repaint() {
 }
 
 void Control::AttachPeer(std::unique_ptr<Peer> peer) { peer_ = std::move(peer); }
-
-char16_t AccessKeyOf(const std::u16string& caption) {
-    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != u'&') continue;
-        if (caption[i + 1] == u'&') {
-            ++i;
-            continue;
-        }
-        char16_t k = caption[i + 1];
-        if (k >= u'a' && k <= u'z') k = static_cast<char16_t>(k - u'a' + u'A');
-        return k;
-    }
-    return 0;
-}
 
 }  // namespace ui

@@ -84,6 +84,13 @@ public:
     // The client size of a container (forms override it with their client area).
     virtual void ClientSize(int& width, int& height) const;
 
+    // The arrow keys move the focus within a group: a run of siblings of one
+    // kind, one right after the other in tab order (the check boxes of a
+    // group box, the buttons of a panel). A control starts a group unless it
+    // comes right after a sibling of its own kind (a container is followed
+    // by its own children first).
+    bool StartsGroup() const;
+
     int TabOrder() const { return tabOrder_; }
     void SetTabOrder(int order) { tabOrder_ = order; }
     bool TabStop() const { return tabStop_; }
@@ -125,9 +132,5 @@ private:
     Colour colour_;
     std::unique_ptr<Peer> peer_;
 };
-
-// The access key of a caption: the character after a single "&" ("&&" is a
-// literal ampersand), upper-cased for ASCII letters; 0 when there is none.
-char16_t AccessKeyOf(const std::u16string& caption);
 
 }  // namespace ui

@@ -27,12 +27,16 @@ public:
 
 enum class TextAlign { Left, Centre };
 
+// A label shows its text on one line. Unless it is docked it sizes itself:
+// it keeps its left and top and widens (never narrows) to its text's width
+// in the window's font, which only the native backend can measure.
 class Label : public Control {
 public:
     using Control::Control;
     ControlKind Kind() const override { return ControlKind::Label; }
     TextAlign Alignment() const { return align_; }
     void SetAlignment(TextAlign a) { align_ = a; }
+    bool SizesItself() const { return Docking() == Dock::None; }
 
 private:
     TextAlign align_ = TextAlign::Left;

@@ -1,6 +1,5 @@
 #include "ui/Form.h"
 
-#include <algorithm>
 
 namespace ui {
 
@@ -93,71 +92,5 @@ Button* Form::FindButton(bool wantDefault) const {
 
 Button* Form::DefaultButton() const { return FindButton(true); }
 Button* Form::CancelButton() const { return FindButton(false); }
-
-void Form::PressEnter() {
-    if (active_ && active_->Kind() == ControlKind::Button) {
-        static_cast<Button*>(active_)->Click();
-        return;
-    }
-    if (active_ && active_->Kind() == ControlKind::Memo && static_cast<Memo*>(active_)->WantReturns())
-        return;
-    if (Button* b = DefaultButton()) b->Click();
-}
-
-void Form::PressEscape() {
-    if (Button* b = CancelButton()) b->Click();
-}
-
-void Form::PressTab(bool backwards) {
-    const auto stops = TabOrderList();
-    if (stops.empty()) return;
-    const auto it = std::find(stops.begin(), stops.end(), active_);
-    std::size_t i = 0;
-    if (it != stops.end()) {
-        const std::size_t at = static_cast<std::size_t>(it - stops.begin());
-        i = backwards ? (at + stops.size() - 1) % stops.size() : (at + 1) % stops.size();
-    } else if (backwards) {
-        i = stops.size() - 1;
-    }
-    stops[i]->SetFocus();
-}
-
-Control* Form::FindByAccessKey(const Control& c, char16_t key) const {
-    for (Control* child : c.ChildrenInTabOrder()) {
-        const ControlKind k = child->Kind();
-        const bool hasCaption = k == ControlKind::Button || k == ControlKind::CheckBox ||
-                                k == ControlKind::GroupBox || k == ControlKind::Label;
-        if (hasCaption && AccessKeyOf(child->Text()) == key) return child;
-        if (child->IsContainer())
-            if (Control* found = FindByAccessKey(*child, key)) return found;
-    }
-    return nullptr;
-}
-
-Control* Form::FirstTabStopIn(const Control& c) const {
-    std::vector<Control*> stops;
-    CollectTabStops(c, stops);
-    return stops.empty() ? nullptr : stops.front();
-}
-
-bool Form::PressAccessKey(char16_t key) {
-    if (key >= u'a' && key <= u'z') key = static_cast<char16_t>(key - u'a' + u'A');
-    Control* c = FindByAccessKey(*this, key);
-    if (!c) return false;
-    switch (c->Kind()) {
-    case ControlKind::Button:
-        static_cast<Button*>(c)->Click();
-        break;
-    case ControlKind::CheckBox:
-        static_cast<CheckBox*>(c)->Click();
-        break;
-    case ControlKind::GroupBox:
-        if (Control* first = FirstTabStopIn(*c)) first->SetFocus();
-        break;
-    default:
-        break;
-    }
-    return true;
-}
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 // A top-level window: caption, client size, screen position, font, the show
-// and close events, the default and cancel buttons, and the keyboard
-// handling of a Windows dialog (Tab order, Enter, Escape, access keys).
+// and close events, the tab order and the default and cancel buttons. The
+// keys (Tab, the arrows, Enter, Escape, access keys) are the native dialog
+// manager's business; headless, the handlers are called directly.
 #pragma once
 
 #include <functional>
@@ -56,21 +57,10 @@ public:
     Button* DefaultButton() const;
     Button* CancelButton() const;
 
-    // The keys as a dialog handles them: Enter presses the focused button,
-    // else the default button; Escape presses the cancel button; Tab moves
-    // along the tab order; an access key (Alt+letter) presses its button,
-    // toggles its check box, or for a group box focuses its first control.
-    void PressEnter();
-    void PressEscape();
-    void PressTab(bool backwards = false);
-    bool PressAccessKey(char16_t key);
-
 private:
     enum class State { Created, Showing, Closing, Closed };
     void CollectTabStops(const Control& c, std::vector<Control*>& out) const;
     Button* FindButton(bool wantDefault) const;
-    Control* FindByAccessKey(const Control& c, char16_t key) const;
-    Control* FirstTabStopIn(const Control& c) const;
 
     int clientWidth_ = 0;
     int clientHeight_ = 0;

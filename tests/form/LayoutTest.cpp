@@ -107,6 +107,24 @@ TEST_F(LayoutTest, TabOrderRunsThroughKindsSettingsAndButtons) {
     EXPECT_EQ(f.TabOrderList(), expected);
 }
 
+// The arrow keys move within the seven check boxes and between OK and
+// Cancel; every other control that takes the focus is a group of its own.
+TEST_F(LayoutTest, ArrowKeyGroupsAreTheCheckBoxesAndTheButtons) {
+    const std::pair<const ui::Control*, bool> starts[] = {
+        {&f.CheckBox1, true}, {&f.CheckBox2, false}, {&f.CheckBox7, false}, {&f.GroupBox2, true},
+        {&f.Edit1, true},     {&f.Label1, true},     {&f.Memo1, true},      {&f.Button1, true},
+        {&f.Button2, false}};
+    for (const auto& [c, expected] : starts) EXPECT_EQ(c->StartsGroup(), expected) << Narrow(c->Text());
+}
+
+// Labels keep their place and grow to their text (the native backend
+// measures it); the counts line keeps its docked width.
+TEST_F(LayoutTest, LabelsSizeThemselvesButTheCountsLine) {
+    for (const ui::Label* l : {&f.Label1, &f.Label2, &f.Label8, &f.Label9, &f.Label10})
+        EXPECT_TRUE(l->SizesItself()) << Narrow(l->Text());
+    EXPECT_FALSE(f.LabelM.SizesItself());
+}
+
 TEST_F(LayoutTest, MemoHoldsTheTwentyOneHelpLines) {
     const auto lines = f.Memo1.Lines();
     ASSERT_EQ(lines.size(), 21u);

@@ -56,7 +56,7 @@ TEST_F(RunSequenceTest, ShowingReadsTheTransferFileFromTheProgramFolder) {
 TEST_F(RunSequenceTest, OkWritesTheCentreLinesAndTheSettings) {
     dir.Write(u"JWC_TEMP.TXT", kTypicalInput);
     auto f = Show();
-    f->PressEnter();  // the focus is on CheckBox1: Enter presses the default button
+    f->Button1.Click();
     EXPECT_TRUE(f->Closed());
     EXPECT_EQ(f->JG, nullptr);
     EXPECT_EQ(dir.Read(u"JWC_TEMP.TXT"), kTypicalOutput);
@@ -67,17 +67,17 @@ TEST_F(RunSequenceTest, OkWritesTheCentreLinesAndTheSettings) {
 
 TEST_F(RunSequenceTest, OkWithoutTransferFileWritesTheAttributesOnly) {
     auto f = Show();
-    f->PressAccessKey(u'y');
+    f->Button1.Click();
     EXPECT_EQ(dir.Read(u"JWC_TEMP.TXT"), "lg0\r\nly0\r\nlc1\r\nlt1\r\n");
 }
 
 TEST_F(RunSequenceTest, EveryWayOfCancellingLeavesBothFilesAlone) {
     const std::string settings = "\xEF\xBB\xBF" "7\r\n9\r\n0\r\n1\r\n0\r\n1\r\n0\r\n1\r\n0\r\n2.5\r\n3\r\n4\r\n50\r\n";
+    // Escape and Alt+N press Cancel (the dialog manager's business, tested
+    // end to end); the close box and Alt+F4 close the window.
     const std::function<void(TestForm&)> ways[] = {
         [](TestForm& f) { f.Button2.Click(); },
-        [](TestForm& f) { f.PressEscape(); },
-        [](TestForm& f) { f.PressAccessKey(u'N'); },
-        [](TestForm& f) { f.Close(); },  // the close box, Alt+F4
+        [](TestForm& f) { f.Close(); },
     };
     for (const auto& cancel : ways) {
         dir.Write(u"JWC_TEMP.TXT", kTypicalInput);
@@ -96,7 +96,7 @@ TEST_F(RunSequenceTest, EveryWayOfCancellingLeavesBothFilesAlone) {
 
 TEST_F(RunSequenceTest, CancelWithoutFilesCreatesNone) {
     auto f = Show();
-    f->PressEscape();
+    f->Button2.Click();
     EXPECT_TRUE(dir.Listing().empty());
 }
 
@@ -123,7 +123,7 @@ TEST_F(RunSequenceTest, ChoicesAndPositionComeBackAfterOkButNotAfterCancel) {
         EXPECT_EQ(f->CB2.ItemIndex(), 2);
         EXPECT_EQ(f->CB3.Text(), u"140");
         f->SyncPosition(600, 400);
-        f->PressEscape();
+        f->Button2.Click();
     }
     auto f = Show();
     EXPECT_EQ(f->Left(), 123);
@@ -136,11 +136,11 @@ TEST_F(RunSequenceTest, OkWithNoKindTickedChangesNothingUntilCancel) {
     for (ui::CheckBox* b : {&f->CheckBox1, &f->CheckBox2, &f->CheckBox3, &f->CheckBox4, &f->CheckBox5,
                             &f->CheckBox6, &f->CheckBox7})
         b->Click();
-    f->PressEnter();
+    f->Button1.Click();
     EXPECT_EQ(Messages().size(), 1u);
     EXPECT_TRUE(f->Showing());
     EXPECT_EQ(dir.Listing(), std::vector<std::string>{"JWC_TEMP.TXT"});
-    f->PressEscape();
+    f->Button2.Click();
     EXPECT_TRUE(f->Closed());
     EXPECT_EQ(dir.Read(u"JWC_TEMP.TXT"), kTypicalInput);
     EXPECT_EQ(dir.Listing(), std::vector<std::string>{"JWC_TEMP.TXT"});
@@ -187,7 +187,7 @@ TEST_F(RunSequenceTest, StartUpRunsTheOneFormUntilItCloses) {
         drove = true;
         EXPECT_EQ(&shown, Form1);
         EXPECT_TRUE(shown.Showing());
-        shown.PressEscape();
+        Form1->Button2.Click();
     };
     EXPECT_EQ(RunCenterLine(backend), 0);
     EXPECT_TRUE(drove);

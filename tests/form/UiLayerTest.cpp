@@ -1,8 +1,10 @@
-// The component layer on its own: docking, access keys, the keyboard of a
-// dialog, the lists' selection rules, the edit box's limit, closing once.
+// The component layer on its own: docking, the tab order and the arrow keys'
+// groups, the default and cancel buttons, where a window opens, the lists'
+// selection rules, the edit box's limit, closing once.
 #include <gtest/gtest.h>
 
 #include "ui/Application.h"
+#include "ui/ScreenPlacement.h"
 #include "ui/headless/Headless.h"
 
 namespace {
@@ -33,14 +35,6 @@ struct SmallForm : ui::Form {
 
 }  // namespace
 
-TEST(UiLayer, AccessKeyIsTheCharacterAfterASingleAmpersand) {
-    EXPECT_EQ(ui::AccessKeyOf(u"ＯＫ (&Y)"), u'Y');
-    EXPECT_EQ(ui::AccessKeyOf(u"対象図形(&e)"), u'E');
-    EXPECT_EQ(ui::AccessKeyOf(u"Fish && &Chips"), u'C');
-    EXPECT_EQ(ui::AccessKeyOf(u"none"), 0);
-    EXPECT_EQ(ui::AccessKeyOf(u"trailing&"), 0);
-}
-
 TEST(UiLayer, BottomDocksStackUpAndFillTakesTheRest) {
     ui::Form f;
     f.SetClientSize(100, 80);
@@ -53,41 +47,30 @@ TEST(UiLayer, BottomDocksStackUpAndFillTakesTheRest) {
     EXPECT_EQ(fill.ActualBounds(), (ui::Bounds{0, 0, 100, 50}));
 }
 
-TEST(UiLayer, EnterPressesTheFocusedButtonElseTheDefault) {
+TEST(UiLayer, DefaultAndCancelButtonsAreFoundInsidePanels) {
     SmallForm f;
-    f.Show();
-    EXPECT_TRUE(f.box.Focused());
-    f.PressEnter();
-    EXPECT_EQ(f.oks, 1);
-    f.cancel.SetFocus();
-    f.PressEnter();
-    EXPECT_EQ(f.cancels, 1);
-    EXPECT_EQ(f.oks, 1);
-    f.PressEscape();
-    EXPECT_EQ(f.cancels, 2);
+    EXPECT_EQ(f.DefaultButton(), &f.ok);
+    EXPECT_EQ(f.CancelButton(), &f.cancel);
 }
 
-TEST(UiLayer, TabWrapsAroundBothWays) {
+TEST(UiLayer, ShowingFocusesTheFirstTabStopAndTabOrderCrossesPanels) {
     SmallForm f;
     f.Show();
-    f.PressTab(true);
-    EXPECT_TRUE(f.cancel.Focused());
-    f.PressTab();
     EXPECT_TRUE(f.box.Focused());
-    f.PressTab();
-    EXPECT_TRUE(f.edit.Focused());
+    EXPECT_EQ(f.TabOrderList(), (std::vector<ui::Control*>{&f.box, &f.edit, &f.ok, &f.cancel}));
 }
 
-TEST(UiLayer, AccessKeysClickButtonsAndToggleCheckBoxes) {
+// The arrow keys' groups: the buttons of the panel form one; the check box
+// and the edit box, of different kinds, start one each.
+TEST(UiLayer, GroupsAreRunsOfSiblingsOfOneKind) {
     SmallForm f;
-    f.Show();
-    f.edit.SetFocus();
-    EXPECT_TRUE(f.PressAccessKey(u'b'));
-    EXPECT_TRUE(f.box.Checked());
-    EXPECT_TRUE(f.box.Focused());
-    EXPECT_TRUE(f.PressAccessKey(u'O'));
-    EXPECT_EQ(f.oks, 1);
-    EXPECT_FALSE(f.PressAccessKey(u'Z'));
+    ui::CheckBox second{&f.top};
+    second.SetTabOrder(1);
+    EXPECT_TRUE(f.box.StartsGroup());
+    EXPECT_TRUE(f.edit.StartsGroup());
+    EXPECT_TRUE(second.StartsGroup());  // after the edit box in tab order
+    EXPECT_TRUE(f.ok.StartsGroup());
+    EXPECT_FALSE(f.cancel.StartsGroup());
 }
 
 TEST(UiLayer, ClosingRunsTheHandlerOnceAndShowingAgainDoesNothing) {
@@ -170,4 +153,29 @@ TEST(UiLayer, MessageBoxIsRecordedWithTheApplicationTitle) {
     EXPECT_EQ(ui::headless::DefaultBackend().messages[0].title, u"Title");
     EXPECT_EQ(ui::headless::DefaultBackend().messages[0].text, u"Text");
     app.Reset();
+}
+
+// A window opens where it was saved when any part of it is on a monitor;
+// wholly off screen, it moves the least way into the nearest work area.
+TEST(UiLayer, WindowOffEveryMonitorMovesIntoTheNearestWorkArea) {
+    const ui::Bounds work{0, 0, 1920, 1040};      // the task bar below
+    const ui::Bounds left{-1280, 200, 1280, 984};  // a second monitor on the left
+    struct Case {
+        const char* what;
+        ui::Bounds window;
+        bool touches;
+        ui::Bounds workArea;
+        ui::Bounds expected;
+    } cases[] = {
+        {"on screen", {50, 50, 509, 258}, true, work, {50, 50, 509, 258}},
+        {"partly off to the right", {1800, 900, 509, 258}, true, work, {1800, 900, 509, 258}},
+        {"partly above the top", {-100, -200, 509, 258}, true, work, {-100, -200, 509, 258}},
+        {"beyond the right edge", {2500, 300, 509, 258}, false, work, {1411, 300, 509, 258}},
+        {"below the bottom", {100, 1500, 509, 258}, false, work, {100, 782, 509, 258}},
+        {"beyond both edges", {5000, -3000, 509, 258}, false, work, {1411, 0, 509, 258}},
+        {"left of a removed monitor", {-3000, 400, 509, 258}, false, left, {-1280, 400, 509, 258}},
+        {"larger than the work area", {3000, 3000, 2000, 1200}, false, work, {0, 0, 2000, 1200}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ui::KeepOnScreen(c.window, c.touches, c.workArea), c.expected) << c.what;
 }

@@ -1,17 +1,20 @@
-// Creating the native windows of a form: the form as a dialog-class window,
-// panels as child containers, and the standard controls at the pixel bounds
-// of the layout. Windows are created in tab order, so the dialog manager's
-// Tab order and access keys follow it.
+// Creating the native windows of a form: the form as a dialog-class window
+// and the standard controls at the pixel bounds of the layout, all of them
+// children of the form's window: panels and group boxes are drawn, not
+// windows of their own, so the dialog manager reaches every control (Tab,
+// the arrow keys' groups, access keys, the default button). Windows are
+// created in tab order, which is the order the dialog manager follows.
 #include "ui/win32/Win32Internal.h"
 
 #include <commctrl.h>
 #include <imm.h>
 
+#include <algorithm>
+
 namespace ui::win32 {
 namespace {
 
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
-constexpr DWORD kFocusable = WS_TABSTOP | WS_GROUP;
 
 int nextId = 1000;
 
@@ -30,23 +33,24 @@ struct WindowKind {
     DWORD exStyle = 0;
 };
 
+DWORD LabelStyle(const Label& l) {
+    if (l.Alignment() == TextAlign::Centre) return SS_CENTER;
+    return SS_LEFTNOWORDWRAP;  // one line, cut at the right edge rather than wrapped
+}
+
 WindowKind KindOf(const Control& c) {
     WindowKind s;
-    const DWORD tab = c.TabStop() ? kFocusable : 0;
+    const DWORD tab = (c.TabStop() ? WS_TABSTOP : 0) | (c.StartsGroup() ? WS_GROUP : 0);
     switch (c.Kind()) {
     case ControlKind::Panel:
-        s.className = ContainerClassName();
-        s.style = kChild;
-        s.exStyle = WS_EX_CONTROLPARENT;
         break;
     case ControlKind::GroupBox:
         s.className = L"BUTTON";
-        s.style = kChild | BS_GROUPBOX;
+        s.style = kChild | BS_GROUPBOX | tab;
         break;
     case ControlKind::Label:
         s.className = L"STATIC";
-        s.style = kChild | (static_cast<const Label&>(c).Alignment() == TextAlign::Centre ? SS_CENTER
-                                                                                          : SS_LEFT);
+        s.style = kChild | LabelStyle(static_cast<const Label&>(c)) | tab;
         break;
     case ControlKind::CheckBox:
         s.className = L"BUTTON";
@@ -127,6 +131,10 @@ void SetUpMemo(Memo& m, HWND hwnd) {
 }
 
 void CreateControl(Control& c, HWND nativeParent) {
+    if (c.Kind() == ControlKind::Panel) {
+        CreateChildren(c, nativeParent);
+        return;
+    }
     NativeState& st = NativeState::Get();
     const WindowKind kind = KindOf(c);
     const RECT r = NativeRect(c);
@@ -153,7 +161,6 @@ void CreateControl(Control& c, HWND nativeParent) {
     p->TextChanged();
     p->CheckedChanged();
     p->ItemsChanged();
-    if (c.Kind() == ControlKind::Panel) CreateChildren(c, hwnd);
     if (c.Kind() == ControlKind::GroupBox) CreateChildren(c, nativeParent);
 }
 
@@ -183,26 +190,47 @@ HWND CreateFormWindows(Form& form, bool ownTaskBarButton) {
     SetWindowPos(hwnd, nullptr, wr.left, wr.top, wr.right - wr.left, wr.bottom - wr.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     form.AttachPeer(MakePeer(form, hwnd));
+    SetWindowIcons(hwnd);
     CreateChildren(form, hwnd);
     if (Button* def = form.DefaultButton(); def && st.WindowOf(*def))
         SendMessageW(hwnd, DM_SETDEFID, IDOK, 0);
+    InitKeyboardCues(hwnd);
     return hwnd;
-}
-
-Control* NativeParentOf(const Control& c) {
-    Control* p = c.Parent();
-    while (p && p->Kind() == ControlKind::GroupBox) p = p->Parent();
-    return p;
 }
 
 RECT NativeRect(const Control& c) {
     Bounds b = c.ActualBounds();
-    for (Control* p = c.Parent(); p && p->Kind() == ControlKind::GroupBox; p = p->Parent()) {
+    for (Control* p = c.Parent(); p && p->Kind() != ControlKind::Form; p = p->Parent()) {
         const Bounds pb = p->ActualBounds();
         b.left += pb.left;
         b.top += pb.top;
     }
     return RECT{b.left, b.top, b.left + b.width, b.top + b.height};
+}
+
+void SetWindowIcons(HWND hwnd) {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    const auto load = [instance](int widthMetric, int heightMetric) {
+        return LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(widthMetric),
+                          GetSystemMetrics(heightMetric), LR_DEFAULTCOLOR | LR_SHARED);
+    };
+    if (HANDLE big = load(SM_CXICON, SM_CYICON))
+        SendMessageW(hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+    if (HANDLE little = load(SM_CXSMICON, SM_CYSMICON))
+        SendMessageW(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(little));
+}
+
+void InitKeyboardCues(HWND hwnd) {
+    BOOL alwaysShown = FALSE;
+    SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &alwaysShown, 0);
+    SendMessageW(hwnd, WM_CHANGEUISTATE, MAKEWPARAM(alwaysShown ? UIS_CLEAR : UIS_SET, UISF_HIDEACCEL | UISF_HIDEFOCUS), 0);
+}
+
+void FitLabel(const Label& l, HWND hwnd) {
+    if (!l.SizesItself()) return;
+    const RECT r = NativeRect(l);
+    const int width = std::max<int>(r.right - r.left, TextWidth(hwnd, l.Text()));
+    SetWindowPos(hwnd, nullptr, 0, 0, width, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 RECT FormWindowRect(const Form& form, HWND hwnd) {

@@ -16,6 +16,9 @@ inline const wchar_t* Wide(const std::u16string& s) {
     return reinterpret_cast<const wchar_t*>(s.c_str());
 }
 std::u16string WindowText(HWND hwnd);
+// The width of text on one line in the window's font, as a static control
+// draws it.
+int TextWidth(HWND hwnd, const std::u16string& text);
 inline COLORREF ToColorRef(Colour c) { return RGB(c.r, c.g, c.b); }
 
 // Everything the backend knows about the windows of the one form it shows.
@@ -34,9 +37,8 @@ struct NativeState {
     void Release();  // font and brushes
 };
 
-// Window classes and their procedures (Win32Window.cpp).
+// The window class and procedure of the form (Win32Window.cpp).
 const wchar_t* FormClassName();
-const wchar_t* ContainerClassName();
 void RegisterClasses(HINSTANCE instance);
 
 // Creates the window of the form and of every control on it, each with its
@@ -46,10 +48,24 @@ HWND CreateFormWindows(Form& form, bool ownTaskBarButton);
 // Peer construction (Win32Peer.cpp).
 std::unique_ptr<Peer> MakePeer(Control& c, HWND hwnd);
 
-// Where a control's window sits inside its native parent: group boxes are
-// drawn frames, so their contents are placed in the group box's own parent.
-Control* NativeParentOf(const Control& c);
+// Where a control's window sits in the form's client area: panels and group
+// boxes are drawn, not windows, so their offsets add up.
 RECT NativeRect(const Control& c);
+
+// A label that sizes itself: at least its bounds, as wide as its text.
+void FitLabel(const Label& l, HWND hwnd);
+
+// The program's icon (resource 1) as the window's large and small icon.
+void SetWindowIcons(HWND hwnd);
+
+// Access-key underlines and focus rectangles as the system's setting says:
+// always shown when keyboard cues are on, else hidden until the keyboard is
+// used (the dialog manager shows them then).
+void InitKeyboardCues(HWND hwnd);
+
+// Moves a window that no monitor shows into the nearest monitor's work area
+// (Win32Screen.cpp).
+void KeepWindowOnScreen(HWND hwnd);
 
 // The rectangle a window needs for the form's client area at its position.
 RECT FormWindowRect(const Form& form, HWND hwnd);

@@ -4,6 +4,13 @@
 namespace ui::win32 {
 namespace {
 
+// The dialog manager moves the focus: it makes a focused push button the
+// default one (and OK again when the focus leaves the buttons) and selects
+// the text of an edit box, as Tab would.
+void FocusThroughDialog(HWND dialog, HWND control) {
+    SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
+}
+
 class NativePeer final : public FormPeer {
 public:
     NativePeer(Control& c, HWND hwnd) : c_(c), hwnd_(hwnd) {}
@@ -12,6 +19,10 @@ public:
         switch (c_.Kind()) {
         case ControlKind::ComboBox:
             if (static_cast<ComboBox&>(c_).Style() == ComboStyle::DropDown) SetWindowTextW(hwnd_, Wide(c_.Text()));
+            break;
+        case ControlKind::Label:
+            SetWindowTextW(hwnd_, Wide(c_.Text()));
+            FitLabel(static_cast<Label&>(c_), hwnd_);
             break;
         default:
             SetWindowTextW(hwnd_, Wide(c_.Text()));
@@ -53,10 +64,12 @@ public:
         int height = r.bottom - r.top;
         if (c_.Kind() == ControlKind::ComboBox) height += kComboVisibleItems * 16;
         MoveWindow(hwnd_, r.left, r.top, r.right - r.left, height, TRUE);
+        if (c_.Kind() == ControlKind::Label) FitLabel(static_cast<Label&>(c_), hwnd_);
     }
 
     void Focus() override {
-        if (IsWindowVisible(NativeState::Get().formWindow)) SetFocus(hwnd_);
+        HWND form = NativeState::Get().formWindow;
+        if (IsWindowVisible(form)) FocusThroughDialog(form, hwnd_);
     }
 
     // Paints at once: used while no messages are handled (the closing run).
@@ -83,11 +96,12 @@ public:
     }
 
     void Shown() override {
+        KeepWindowOnScreen(hwnd_);
         ShowWindow(hwnd_, SW_SHOW);
         SetForegroundWindow(hwnd_);
         Form& form = static_cast<Form&>(c_);
         if (Control* active = form.ActiveControl())
-            if (HWND w = NativeState::Get().WindowOf(*active)) SetFocus(w);
+            if (HWND w = NativeState::Get().WindowOf(*active)) FocusThroughDialog(hwnd_, w);
         UpdateWindow(hwnd_);
     }
 

@@ -1,15 +1,11 @@
-// The window classes of the native backend: the form is a dialog-class
-// window (DefDlgProc gives it a dialog's default-button and focus handling),
-// panels are plain containers. Both route the controls' notifications back to
-// the controls and paint the layout's colours.
+// The window class of the native backend: the form is a dialog-class window
+// (DefDlgProc gives it a dialog's default-button and focus handling). It
+// routes the controls' notifications back to the controls and paints the
+// layout's colours, those of its panels included.
 #include "ui/win32/Win32Internal.h"
 
 namespace ui::win32 {
 namespace {
-
-LRESULT Forward(bool dialog, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    return dialog ? DefDlgProcW(hwnd, msg, wp, lp) : DefWindowProcW(hwnd, msg, wp, lp);
-}
 
 void PullAll(Control& c) {
     if (Peer* p = c.NativePeer()) p->Pull();
@@ -77,6 +73,19 @@ bool ControlColour(HWND child, HDC dc, LRESULT& brush) {
     return true;
 }
 
+// Panels have no window of their own: the form paints their colours.
+void PaintPanels(const Control& container, HDC dc) {
+    NativeState& st = NativeState::Get();
+    for (const Control* child : container.Children()) {
+        if (child->Kind() != ControlKind::Panel) continue;
+        if (child->HasColour()) {
+            const RECT r = NativeRect(*child);
+            FillRect(dc, &r, st.Brush(child->EffectiveColour()));
+        }
+        PaintPanels(*child, dc);
+    }
+}
+
 bool EraseBackground(HWND hwnd, HDC dc) {
     NativeState& st = NativeState::Get();
     Control* c = st.ControlOf(hwnd);
@@ -84,11 +93,24 @@ bool EraseBackground(HWND hwnd, HDC dc) {
     RECT r;
     GetClientRect(hwnd, &r);
     FillRect(dc, &r, st.Brush(c->EffectiveColour()));
+    PaintPanels(*c, dc);
     return true;
 }
 
-LRESULT CommonProc(bool dialog, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+LRESULT CALLBACK FormProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    NativeState& st = NativeState::Get();
     switch (msg) {
+    case WM_CLOSE:  // the close box, Alt+F4, the system menu
+        if (st.form && st.formWindow == hwnd) st.form->Close();
+        return 0;
+    case WM_WINDOWPOSCHANGED: {
+        // A minimised window sits far off the screen; it keeps the position
+        // it will be restored to.
+        RECT r;
+        if (st.form && st.formWindow == hwnd && !IsIconic(hwnd) && GetWindowRect(hwnd, &r))
+            st.form->SyncPosition(r.left, r.top);
+        break;
+    }
     case WM_COMMAND:
         if (HandleCommand(wp, lp)) return 0;
         break;
@@ -106,40 +128,12 @@ LRESULT CommonProc(bool dialog, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     default:
         break;
     }
-    return Forward(dialog, hwnd, msg, wp, lp);
-}
-
-LRESULT CALLBACK FormProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    NativeState& st = NativeState::Get();
-    switch (msg) {
-    case WM_CLOSE:  // the close box, Alt+F4, the system menu
-        if (st.form && st.formWindow == hwnd) st.form->Close();
-        return 0;
-    case DM_GETDEFID:
-        if (st.form && st.form->DefaultButton()) return MAKELRESULT(IDOK, DC_HASDEFID);
-        return 0;
-    case WM_WINDOWPOSCHANGED: {
-        // A minimised window sits far off the screen; it keeps the position
-        // it will be restored to.
-        RECT r;
-        if (st.form && st.formWindow == hwnd && !IsIconic(hwnd) && GetWindowRect(hwnd, &r))
-            st.form->SyncPosition(r.left, r.top);
-        break;
-    }
-    default:
-        break;
-    }
-    return CommonProc(true, hwnd, msg, wp, lp);
-}
-
-LRESULT CALLBACK ContainerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    return CommonProc(false, hwnd, msg, wp, lp);
+    return DefDlgProcW(hwnd, msg, wp, lp);
 }
 
 }  // namespace
 
 const wchar_t* FormClassName() { return L"CenterLineForm"; }
-const wchar_t* ContainerClassName() { return L"CenterLinePanel"; }
 
 void RegisterClasses(HINSTANCE instance) {
     WNDCLASSEXW wc{};
@@ -148,17 +142,8 @@ void RegisterClasses(HINSTANCE instance) {
     wc.cbWndExtra = DLGWINDOWEXTRA;
     wc.hInstance = instance;
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
     wc.lpszClassName = FormClassName();
     RegisterClassExW(&wc);
-
-    WNDCLASSEXW pc{};
-    pc.cbSize = sizeof pc;
-    pc.lpfnWndProc = ContainerProc;
-    pc.hInstance = instance;
-    pc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    pc.lpszClassName = ContainerClassName();
-    RegisterClassExW(&pc);
 }
 
 std::u16string WindowText(HWND hwnd) {
@@ -167,6 +152,17 @@ std::u16string WindowText(HWND hwnd) {
     const int got = GetWindowTextW(hwnd, reinterpret_cast<wchar_t*>(s.data()), n + 1);
     s.resize(static_cast<std::size_t>(got > 0 ? got : 0));
     return s;
+}
+
+int TextWidth(HWND hwnd, const std::u16string& text) {
+    HDC dc = GetDC(hwnd);
+    if (!dc) return 0;
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
+    RECT r{0, 0, 0, 0};
+    DrawTextW(dc, Wide(text), -1, &r, DT_CALCRECT | DT_SINGLELINE | DT_EXPANDTABS);
+    SelectObject(dc, old);
+    ReleaseDC(hwnd, dc);
+    return r.right - r.left;
 }
 
 NativeState& NativeState::Get() {
