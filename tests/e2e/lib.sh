@@ -6,6 +6,7 @@
 #
 # A test is a script tests/e2e/t_*.sh run by tools/e2e with these variables:
 #   E2E_EXE       the CenterLine.exe under test
+#   E2E_PROBE     the probe (probe/probe.cpp), which reads the live dialog
 #   E2E_TEMPLATE  a ready Wine prefix (made by e2e_make_template)
 #   E2E_WORK      the test's own empty work folder
 #   E2E_SHOTS     the folder for screenshots
@@ -70,7 +71,7 @@ e2e_teardown() {
 
 # Own prefix and display; the tool's folder $APP with the exe in it.
 e2e_setup() {
-  : "${E2E_EXE:?}" "${E2E_TEMPLATE:?}" "${E2E_WORK:?}" "${E2E_SHOTS:?}"
+  : "${E2E_EXE:?}" "${E2E_PROBE:?}" "${E2E_TEMPLATE:?}" "${E2E_WORK:?}" "${E2E_SHOTS:?}"
   E2E_NAME=$(basename "$0" .sh)
   mkdir -p "$E2E_WORK" "$E2E_SHOTS"
   export WINEPREFIX=$E2E_WORK/prefix
@@ -166,6 +167,24 @@ e2e_wait_exit() {
 
 # True while the tool runs and shows its dialog.
 e2e_still_open() { kill -0 "$E2E_TOOL_PID" 2>/dev/null && xdotool search --onlyvisible --name "^${E2E_TITLE}\$" >/dev/null 2>&1; }
+
+# --- The live dialog, read by the probe ----------------------------------------
+# e2e_probe ARGS: the probe's output (see probe.cpp); fails when it fails.
+e2e_probe() {
+  wine "$E2E_PROBE" "$@" 2>>"$E2E_WORK/probe.log" || e2e_fail "the probe failed: $* (log: $E2E_WORK/probe.log)"
+}
+# e2e_tree: the dialog's window tree; saved as tree-N.txt in the work folder.
+E2E_TREES=0
+e2e_tree() {
+  E2E_TREES=$((E2E_TREES + 1))
+  e2e_probe tree | tee "$E2E_WORK/tree-$E2E_TREES.txt"
+}
+# The text of the control that has the focus, from a tree on stdin.
+tree_focus() { awk -F'\t' '$6 ~ /(^| )focus( |$)/ { print $5 }'; }
+# The caption of the default push button, from a tree on stdin.
+tree_default() { awk -F'\t' '$2 == "defpush" { print $5 }'; }
+# expect_focus TEXT: the control with this text (a caption) has the focus.
+expect_focus() { expect_eq "focus" "$(e2e_tree | tree_focus)" "$1"; }
 
 e2e_screenshot() {  # e2e_screenshot NAME [WINDOW]
   local file=$E2E_SHOTS/$E2E_NAME-$1.png

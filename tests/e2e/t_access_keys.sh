@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # The group boxes' access keys move the focus into their group: Alt+E to the
 # first check box (Tab then reaches the second, which Space unticks), Alt+S to
-# the overshoot box (whose text is then selected and typed over). A drop-down
+# the overshoot box (whose text is then selected and typed over); the probe
+# reads where the focus is. A drop-down
 # list opened with Alt+Down closes on Escape without cancelling the dialog.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 e2e_typical_input "$APP/JWC_TEMP.TXT"
 e2e_start
-e2e_keys Tab Tab Tab alt+e Tab space alt+s 3 Tab alt+Down
+e2e_keys Tab Tab Tab alt+e
+expect_focus 全円
+e2e_keys Tab space alt+s
+expect_focus 1
+e2e_keys 3 Tab alt+Down
 sleep 1
 import -window root -crop 560x420+0+0 "$E2E_SHOTS/$E2E_NAME-colour-list.png"
 e2e_keys Escape

@@ -11,6 +11,7 @@ ok_without_kind() {  # the message box comes and goes, the dialog stays
   # The focus starts on the first check box: untick all seven.
   e2e_keys space Tab space Tab space Tab space Tab space Tab space Tab space
   [ "${1:-}" = shots ] && e2e_screenshot unticked
+  expect_eq "ticked boxes" "$(e2e_tree | awk -F'\t' '$2 == "autocheckbox" && $6 ~ /checked/' | wc -l)" 0
   e2e_keys Return
   local windows box
   windows=$(e2e_wait_windows 2) || e2e_fail "no message box appeared"
@@ -21,6 +22,7 @@ ok_without_kind() {  # the message box comes and goes, the dialog stays
   e2e_wait_windows 1 >/dev/null || e2e_fail "the message box did not go away"
   sleep 1
   e2e_still_open || e2e_fail "the dialog closed after the message"
+  expect_focus 全円
   expect_same "$APP/JWC_TEMP.TXT" "$E2E_WORK/input.txt"
   expect_absent "$APP/CenterLine.dat"
 }
