@@ -2,7 +2,8 @@
 # The live dialog as the probe reads it from outside: every window's class,
 # kind, tab stop and group flags, place and text against the control table,
 # in the dialog manager's order; each label on one line, at its place, at
-# least as wide as the table says and as its text in the dialog's font; OK
+# least as wide as the table says and as its text in the dialog's font (also
+# with a wider font, which makes a label grow); OK
 # the default button; the cues as the system's setting says; the program's
 # icon in the file (16, 24, 32, 48 and 256 px) and on the window.
 source "$(dirname "$0")/lib.sh"
@@ -66,6 +67,24 @@ expect_eq "icon group of CenterLine.exe" "$(e2e_probe icons "$(winepath -w "$APP
 icons=$(xprop -id "$E2E_WIN" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort | tr '\n' ' ')
 expect_eq "the window's icons" "$icons" "Icon (16 x 16) Icon (32 x 32) "
 e2e_screenshot dialog
+e2e_keys Escape
+e2e_wait_exit
+
+# With a wider Japanese font behind Tahoma (the monospaced IPA Gothic) the
+# overshoot's label no longer fits its 85 pixels: it widens to its text.
+wineserver -w
+# Wine links Tahoma to "MS UI Gothic", which the prefix replaces.
+wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'MS UI Gothic' /d IPAGothic /f >/dev/null 2>&1 ||
+  e2e_fail "cannot replace the font"
+wineserver -w
+e2e_start
+label=$(e2e_tree | awk -F'\t' '$5 == "はみ出し長さ："')
+width=$(printf '%s' "$label" | cut -f4 | cut -d, -f3)
+extent=$(printf '%s' "$label" | sed 's/.*extent=//')
+e2e_log "overshoot label with the wider font: width $width, text $extent"
+[ "$extent" -gt 85 ] || e2e_fail "the wider font's text is only $extent pixels wide"
+[ "$width" -ge "$extent" ] || e2e_fail "the label is $width pixels wide, its text $extent"
+e2e_screenshot wider-font
 e2e_keys Escape
 e2e_wait_exit
 e2e_log "ok"
