@@ -185,6 +185,9 @@ tree_focus() { awk -F'\t' '$6 ~ /(^| )focus( |$)/ { print $5 }'; }
 tree_default() { awk -F'\t' '$2 == "defpush" { print $5 }'; }
 # expect_focus TEXT: the control with this text (a caption) has the focus.
 expect_focus() { expect_eq "focus" "$(e2e_tree | tree_focus)" "$1"; }
+# e2e_window: "LEFT TOP" of the dialog's outer rectangle as Windows sees it,
+# the position that OK saves.
+e2e_window() { e2e_tree | head -n1 | tr '\t' '\n' | sed -n 's/^window=//p' | cut -d, -f1,2 | tr , ' '; }
 
 e2e_screenshot() {  # e2e_screenshot NAME [WINDOW]
   local file=$E2E_SHOTS/$E2E_NAME-$1.png

@@ -8,19 +8,13 @@ e2e_setup
 settings() {  # settings LEFT TOP: the default settings at that position
   printf '\xef\xbb\xbf%s\r\n%s\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n0\r\n0\r\n-1\r\n' "$1" "$2" >"$APP/CenterLine.dat"
 }
-window_at() {  # window_at LEFT TOP: the dialog's outer rectangle starts there
-  local rect
-  rect=$(e2e_tree | head -n1 | tr '\t' '\n' | sed -n 's/^window=//p')
-  expect_eq "window (left,top) for a saved $1" "$(printf '%s' "$rect" | cut -d, -f1,2)" "$2"
-  e2e_log "window $rect"
-}
-
-for case in "3000 2000 515,514" "-3000 100 0,100" "400 -900 400,0" "-200 700 -200,700" "900 -100 900,-100"; do
-  read -r left top expected <<<"$case"
+# saved left, top -> where the window opens (it is 509 x 254)
+for case in "3000 2000 515 514" "-3000 100 0 100" "400 -900 400 0" "-200 700 -200 700" "900 -100 900 -100"; do
+  read -r left top x y <<<"$case"
   settings "$left" "$top"
   e2e_typical_input "$APP/JWC_TEMP.TXT"
   e2e_start
-  window_at "$left,$top" "$expected"
+  expect_eq "window opened for the saved position $left $top" "$(e2e_window)" "$x $y"
   e2e_keys Escape
   e2e_wait_exit
 done

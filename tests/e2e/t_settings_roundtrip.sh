@@ -15,12 +15,13 @@ expect_eq "position after moving" "$x0 $y0" "300 200"
 # CheckBox2 off; overshoot 2.5; colour "線色3" (index 3); line type "点線1" (2); width 140.
 e2e_keys Tab space Tab Tab Tab Tab Tab Tab 2 period 5 Tab Down Down Down Tab Down Down Tab 1 4 0
 e2e_screenshot choices
+moved=$(e2e_window)
 e2e_keys alt+y
 e2e_wait_exit
 expect_bytes "$APP/JWC_TEMP.TXT" 'lg0\r\nly0\r\nlc3\r\nlt2\r\nlw140\r\n87.5 50 112.5 50\r\n100 62.5 100 37.5\r\n'
 mapfile -t dat < <(tail -c +4 "$APP/CenterLine.dat" | tr -d '\r')
 expect_eq "settings after OK (without the position)" "${dat[*]:2}" "1 0 1 1 1 1 1 2.5 3 2 140"
-[ "${dat[0]} ${dat[1]}" != "50 50" ] || e2e_fail "the new window position was not saved"
+expect_eq "the saved position: where the window was" "${dat[0]} ${dat[1]}" "$moved"
 cp "$APP/CenterLine.dat" "$E2E_WORK/saved.dat"
 
 e2e_typical_input "$APP/JWC_TEMP.TXT"

@@ -42,7 +42,7 @@ WindowKind KindOf(const Control& c) {
     WindowKind s;
     const DWORD tab = (c.TabStop() ? WS_TABSTOP : 0) | (c.StartsGroup() ? WS_GROUP : 0);
     switch (c.Kind()) {
-    case ControlKind::Panel:
+    case ControlKind::Panel:  // drawn by the form, no window of its own
         break;
     case ControlKind::GroupBox:
         s.className = L"BUTTON";
@@ -223,7 +223,8 @@ void SetWindowIcons(HWND hwnd) {
 void InitKeyboardCues(HWND hwnd) {
     BOOL alwaysShown = FALSE;
     SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &alwaysShown, 0);
-    SendMessageW(hwnd, WM_CHANGEUISTATE, MAKEWPARAM(alwaysShown ? UIS_CLEAR : UIS_SET, UISF_HIDEACCEL | UISF_HIDEFOCUS), 0);
+    const WORD action = alwaysShown ? UIS_CLEAR : UIS_SET;
+    SendMessageW(hwnd, WM_CHANGEUISTATE, MAKEWPARAM(action, UISF_HIDEACCEL | UISF_HIDEFOCUS), 0);
 }
 
 void FitLabel(const Label& l, HWND hwnd) {
