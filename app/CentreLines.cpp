@@ -76,7 +76,7 @@ void CollectSolids(const std::vector<T>& a, int count, CentreFeed& feed) {
 // rule of the buffer.
 void ReserveLines(TJGdata& jg, std::size_t more) {
     const std::size_t want = (static_cast<std::size_t>(std::max(jg.t_MemN, 0)) + more + 999) / 1000 * 1000;
-    platform::ReserveLarge(jg.t_Mem, want);
+    jg.t_Mem.reserve(want);
 }
 
 void WriteAttributes(TJGdata& jg, const TToolOptions& opt) {

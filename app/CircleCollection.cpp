@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "util/MyFunc.h"
-#include "util/Platform.h"
 
 namespace {
 
@@ -210,7 +209,7 @@ void TCircCollection::Append(const TCircField& f, bool indexed, std::uint32_t ha
     const std::size_t n = static_cast<std::size_t>(cirN);
     if (n % kChunk == 1) {
         const std::size_t len = n + kChunk - 1;
-        if (cir.capacity() < len) platform::ReserveLarge(cir, std::max(len, cir.capacity() * 2));
+        if (cir.capacity() < len) cir.reserve(std::max(len, cir.capacity() * 2));
         cir.resize(len);
     }
     cir[n - 1] = f;
@@ -233,7 +232,6 @@ void TCircCollection::IndexGrow() { Rehash(slots_.empty() ? kFirstSlots : slots_
 void TCircCollection::Rehash(std::size_t size) {
     std::vector<Slot> old;
     old.swap(slots_);
-    platform::ReserveLarge(slots_, size);
     slots_.resize(size);
     mask_ = size - 1;
     for (const Slot& slot : old) {
@@ -247,7 +245,7 @@ void TCircCollection::Rehash(std::size_t size) {
 void TCircCollection::Reserve(std::size_t n) {
     const std::size_t total = static_cast<std::size_t>(cirN) + n;
     const std::size_t length = (total + kChunk - 1) / kChunk * kChunk;  // what the chunk rule will ask
-    platform::ReserveLarge(cir, length);
+    cir.reserve(length);
     std::size_t size = slots_.empty() ? kFirstSlots : slots_.size();
     while (Crowded(total, size)) size *= 2;
     if (size > slots_.size()) Rehash(size);

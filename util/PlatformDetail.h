@@ -22,12 +22,10 @@ std::string EncodeCodePage(unsigned codePage, std::u16string_view text);
 // The real key state, without the test seam.
 bool PhysicalEscapeKeyDown();
 
-// Sizes s to n units for filling, with the large-buffer hint.
+// Sizes s to n units for filling (its old content is not kept).
 template <class Str>
 void SizeForFilling(Str& s, std::size_t n) {
     s.clear();
-    s.reserve(n);
-    platform::AdviseLargeBuffer(s.data(), n * sizeof(typename Str::value_type));
     s.resize(n);
 }
 

@@ -204,24 +204,33 @@ std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian) {
     return out;
 }
 
-bool StartsWith(std::string_view bytes, std::string_view mark) {
-    return bytes.substr(0, mark.size()) == mark;
-}
-
 }  // namespace
 
 std::u16string DecodeUtf16LE(std::string_view bytes) { return DecodeUtf16(bytes, false); }
 std::u16string DecodeUtf16BE(std::string_view bytes) { return DecodeUtf16(bytes, true); }
 
-std::u16string DecodeByMark(std::string_view bytes, bool& utf8Mark) {
-    utf8Mark = false;
-    if (StartsWith(bytes, "\xEF\xBB\xBF")) {
-        utf8Mark = true;
-        std::u16string text;
-        DecodeUtf8(bytes.substr(3), text);  // empties text when invalid
-        return text;
+ByteOrderMark ByteOrderMarkOf(std::string_view head) {
+    if (head.starts_with("\xEF\xBB\xBF")) return {TextEncoding::Utf8, 3};
+    if (head.starts_with("\xFF\xFE")) return {TextEncoding::Utf16LE, 2};
+    if (head.starts_with("\xFE\xFF")) return {TextEncoding::Utf16BE, 2};
+    return {};
+}
+
+bool DecodeAs(TextEncoding encoding, std::string_view bytes, std::u16string& out) {
+    switch (encoding) {
+        case TextEncoding::Utf8: return DecodeUtf8(bytes, out);
+        case TextEncoding::Utf16LE: out = DecodeUtf16LE(bytes); return true;
+        case TextEncoding::Utf16BE: out = DecodeUtf16BE(bytes); return true;
+        case TextEncoding::Ansi: break;
     }
-    if (StartsWith(bytes, "\xFF\xFE")) return DecodeUtf16LE(bytes.substr(2));
-    if (StartsWith(bytes, "\xFE\xFF")) return DecodeUtf16BE(bytes.substr(2));
-    return platform::DecodeAnsi(bytes);
+    platform::DecodeAnsi(bytes, out);
+    return true;
+}
+
+std::u16string DecodeByMark(std::string_view bytes, bool& utf8Mark) {
+    const ByteOrderMark mark = ByteOrderMarkOf(bytes);
+    utf8Mark = mark.encoding == TextEncoding::Utf8;
+    std::u16string text;
+    DecodeAs(mark.encoding, bytes.substr(mark.bytes), text);  // empties text when invalid
+    return text;
 }

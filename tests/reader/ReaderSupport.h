@@ -13,17 +13,13 @@
 #include <vector>
 
 #include "exchange/JwwGaibu.h"
+#include "exchange/reader/Reader.h"
 #include "util/Platform.h"
 
 namespace readertest {
 
 struct Reader : TJGdata {
     using TJGdata::ReadTempLine;
-    using TJGdata::ReadTempText;
-    using TJGdata::TokenizeFileLine;
-    using TJGdata::TokenizeLine;
-    using TJGdata::TTokenLine;
-    using TJGdata::r_Line;
     using TJGdata::w_Attr;
     using TJGdata::w_Col;
     using TJGdata::w_CrvFl;
@@ -45,6 +41,12 @@ struct Reader : TJGdata {
     using TJGdata::w_PtCol;
     using TJGdata::w_SlCol;
     using TJGdata::w_Wid;
+
+    // A scratch line for the tokenizer tests.
+    TTokenLine r_Line;
+
+    // The lines of a decoded text, as the file reader parses each piece.
+    void ReadTempText(std::u16string_view text) { TTransferReader(*this).ReadText(text); }
 
     // Passes the lines of text (separated by '\n') to the line parser.
     void Read(std::u16string_view text) {

@@ -18,7 +18,7 @@
 // characters) and the decoded file, where it stops at the line's end, so
 // that the text is walked once. Where SSE2 is there (every x86-64 target),
 // sixteen characters are classified at a time.
-#include "exchange/JwwGaibu.h"
+#include "exchange/reader/Reader.h"
 #include "util/MyFunc.h"
 
 #if defined(__SSE2__)
@@ -180,27 +180,17 @@ private:
 
 template <bool kInFile, class Line>
 std::size_t Tokenize(View text, std::size_t pos, Line& tk) {
-    tk.reals = nullptr;  // the numbers are those of the new tokens
     return LineScanner<kInFile, Line>(text, tk).Run(pos);
 }
 
 }  // namespace
 
-void TJGdata::TokenizeLine(std::u16string_view line, TTokenLine& tk) {
-    Tokenize<false>(line, 0, tk);
-}
+void TokenizeLine(std::u16string_view line, TTokenLine& tk) { Tokenize<false>(line, 0, tk); }
 
-std::size_t TJGdata::TokenizeFileLine(std::u16string_view text, std::size_t pos, TTokenLine& tk) {
+std::size_t TokenizeFileLine(std::u16string_view text, std::size_t pos, TTokenLine& tk) {
     return Tokenize<true>(text, pos, tk);
 }
 
-std::size_t TJGdata::FindLineEnd(std::u16string_view text, std::size_t pos) {
-    return LineEndFrom<true>(text, pos);
-}
+double TTokenLine::Real(int k) const { return TextToRealView((*this)[k]); }
 
-double TJGdata::TTokenLine::Real(int k) const {
-    if (reals) return k >= 0 && k < n ? reals[k] : 0.0;
-    return TextToRealView((*this)[k]);
-}
-
-int TJGdata::TTokenLine::Int(int k) const { return TextToIntView((*this)[k]); }
+int TTokenLine::Int(int k) const { return TextToIntView((*this)[k]); }
