@@ -138,61 +138,12 @@ void TCircCollection::Add(double cx, double cy, double cr, double ch, double ka)
         Append(f, false, 0);
         return;
     }
-    AddProbed(f, ProbeOf(cx, cy));
-}
-
-void TCircCollection::AddProbed(const TCircField& f, const Probe& p) {
-    const std::size_t s = FindSlot(p, f.cx, f.cy);
+    const Probe p = ProbeOf(cx, cy);
+    const std::size_t s = FindSlot(p, cx, cy);
     if (s == kNone) {
         Append(f, true, p.own);
     } else if (CircOutranks(f, cir[static_cast<std::size_t>(slots_[s].entry)])) {
         Replace(s, f);
-    }
-}
-
-void TCircCollection::PrefetchSlots(const Probe& p) const {
-    if (slots_.empty()) return;
-    if (p.single) {
-        __builtin_prefetch(slots_.data() + (p.own & mask_));
-        return;
-    }
-    for (std::int64_t kx = p.x.lo; kx <= p.x.hi; ++kx)
-        for (std::int64_t ky = p.y.lo; ky <= p.y.hi; ++ky)
-            __builtin_prefetch(slots_.data() + (CellHash(kx, ky) & mask_));
-}
-
-void TCircCollection::PrefetchEntry(const Probe& p) const {
-    if (slots_.empty()) return;
-    const Slot& slot = slots_[p.own & mask_];
-    if (slot.entry != kEmpty && slot.hash == p.own)
-        __builtin_prefetch(cir.data() + static_cast<std::size_t>(slot.entry));
-}
-
-// A run of up to kRun centres at a time, in three sweeps: the cells of every
-// centre and a hint for the slots where they start; then, with those slots
-// arriving, a hint for the entry that each first slot names; then the adds,
-// which find most of what they read in the caches. Sweeps over a whole run
-// let the processor fetch many places at once instead of waiting for each.
-void TCircCollection::AddAll(const TCircField* f, std::size_t n) {
-    constexpr std::size_t kRun = 256;
-    Probe probes[kRun];
-    bool indexable[kRun];
-    for (std::size_t base = 0; base < n; base += kRun) {
-        const std::size_t m = std::min(kRun, n - base);
-        const TCircField* run = f + base;
-        for (std::size_t j = 0; j < m; ++j) {
-            indexable[j] = Indexable(run[j].cx, run[j].cy);
-            if (indexable[j]) {
-                probes[j] = ProbeOf(run[j].cx, run[j].cy);
-                PrefetchSlots(probes[j]);
-            }
-        }
-        for (std::size_t j = 0; j < m; ++j)
-            if (indexable[j]) PrefetchEntry(probes[j]);
-        for (std::size_t j = 0; j < m; ++j) {
-            if (indexable[j]) AddProbed(run[j], probes[j]);
-            else Append(run[j], false, 0);
-        }
     }
 }
 
@@ -240,15 +191,6 @@ void TCircCollection::Rehash(std::size_t size) {
         while (slots_[s].entry != kEmpty) s = (s + 1) & mask_;
         slots_[s] = slot;
     }
-}
-
-void TCircCollection::Reserve(std::size_t n) {
-    const std::size_t total = static_cast<std::size_t>(cirN) + n;
-    const std::size_t length = (total + kChunk - 1) / kChunk * kChunk;  // what the chunk rule will ask
-    cir.reserve(length);
-    std::size_t size = slots_.empty() ? kFirstSlots : slots_.size();
-    while (Crowded(total, size)) size *= 2;
-    if (size > slots_.size()) Rehash(size);
 }
 
 void TCircCollection::IndexInsert(std::uint32_t hash, int i) {

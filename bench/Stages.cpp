@@ -62,8 +62,9 @@ Probe& LoadedStore(const Case& c) {
 #ifdef CL_BENCH_APP
 void WriteCentreCommands(TJGdata& jg, const TToolOptions& opt, const TCircCollection& circles) {
     WriteAttributeCommands(jg);
+    TLineDirections directions;
     for (int i = 0; i < circles.cirN; ++i)
-        WriteCentreLines(jg, circles.cir[static_cast<std::size_t>(i)], opt.hlen);
+        WriteCentreLines(jg, circles.cir[static_cast<std::size_t>(i)], opt.hlen, directions);
 }
 
 void Generate(TJGdata& jg) {
