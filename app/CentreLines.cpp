@@ -8,10 +8,11 @@
 #include <numbers>
 #include <vector>
 
+#include "util/MyFunc.h"
+
 
 namespace {
 
-constexpr long double kTolerance = 1e-10L;
 constexpr long double kPi = std::numbers::pi_v<long double>;
 
 const std::u16string kCirclesText = u"円データ参照中です";
@@ -25,9 +26,7 @@ void Report(const TProgressFn& progress, const std::u16string& text) {
     if (progress) progress(text);
 }
 
-bool IsUnitFlatness(double he) {
-    return std::fabs(static_cast<long double>(he) - 1.0L) <= kTolerance;
-}
+bool IsUnitFlatness(double he) { return WithinTolerance(he, 1.0); }
 
 // The entries in use of a store array: its count, kept within the array.
 template <class T>
@@ -103,8 +102,7 @@ double ReduceSpan(double a) {
 bool IsClosedSpan(double sa, double ea) {
     const double a = ReduceSpan(ea - sa);
     if (std::isnan(a)) return false;
-    const long double la = a;
-    return std::fabs(la) <= kTolerance || std::fabs(la - 360.0L) <= kTolerance;
+    return WithinTolerance(a, 0.0) || WithinTolerance(a, 360.0);
 }
 
 bool ArcField(const TJwwEntArc& a, const TToolOptions& opt, TCircField& f) {

@@ -9,10 +9,6 @@
 
 namespace {
 
-// Geometric tolerance of the tool, held with the 64-bit mantissa of long
-// double like the tolerance of SamePoint.
-constexpr long double kTolerance = 1e-10L;
-
 // Cells about nine tolerances wide: a query's box lies within one cell more
 // than half of the time, and however densely distinct centres (more than the
 // tolerance apart) are packed, at most about a hundred share a cell.
@@ -86,8 +82,7 @@ struct TCircCollection::Probe {
 };
 
 bool CircOutranks(const TCircField& f, const TCircField& e) {
-    const long double dr = std::fabs(static_cast<long double>(f.cr) - e.cr);
-    if (dr <= kTolerance) return f.ch > e.ch;
+    if (WithinTolerance(f.cr, e.cr)) return f.ch > e.ch;
     return f.cr > e.cr;
 }
 

@@ -423,11 +423,6 @@ protected:
     void PutLine(std::u16string_view s);
     void BeginRoundSolid(std::u16string_view head, double x, double y, double r, double h,
                          double ka, double sa, double da);
-    // The geometric tolerance 1e-10, as the exact value 10^-10 with the
-    // differences taken in extended precision.
-    static bool BelowTol(double a, double b);   // |a - b| < 1e-10
-    static bool AboveTol(double v);             // |v| > 1e-10
-    static bool Coincide(double x1, double y1, double x2, double y2);
     // OUTPUT-PRIVATE-END
 
     // --- Re-emission (Reemit.cpp) ------------------------------------------
