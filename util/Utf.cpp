@@ -56,18 +56,6 @@ int DecodeOne(std::string_view b, std::size_t i, std::uint32_t& cp) {
 
 namespace {
 
-bool EightAscii(const char* p) {
-    std::uint64_t w;
-    std::memcpy(&w, p, 8);
-    return (w & 0x8080808080808080ull) == 0;
-}
-
-bool FourAscii(const char16_t* p) {
-    std::uint64_t w;
-    std::memcpy(&w, p, 8);
-    return (w & 0xFF80FF80FF80FF80ull) == 0;
-}
-
 char16_t* PutCodePoint(char16_t* o, std::uint32_t cp) {
     if (cp < 0x10000) {
         *o++ = static_cast<char16_t>(cp);
@@ -89,17 +77,6 @@ bool DecodeUtf8Into(std::string_view bytes, std::u16string& out, bool lenient) {
     const std::size_t n = bytes.size();
     std::size_t i = 0;
     while (i < n) {
-        if (n - i >= 16 && platform::detail::WidenSixteenAscii(bytes.data() + i, o)) {
-            i += 16;
-            o += 16;
-            continue;
-        }
-        if (n - i >= 8 && EightAscii(bytes.data() + i)) {
-            for (int k = 0; k < 8; ++k) o[k] = static_cast<char16_t>(bytes[i + k]);
-            i += 8;
-            o += 8;
-            continue;
-        }
         std::uint32_t cp = 0;
         const int len = DecodeOne(bytes, i, cp);
         if (len > 0) {
@@ -166,11 +143,6 @@ std::u16string DecodeUtf8Lenient(std::string_view bytes) {
 std::string EncodeUtf8(std::u16string_view text) {
     std::size_t size = 0;
     for (std::size_t i = 0; i < text.size();) {
-        if (text.size() - i >= 4 && FourAscii(text.data() + i)) {
-            size += 4;
-            i += 4;
-            continue;
-        }
         int units;
         size += Utf8Length(CodePointAt(text, i, units));
         i += static_cast<std::size_t>(units);
@@ -179,12 +151,6 @@ std::string EncodeUtf8(std::u16string_view text) {
     platform::detail::SizeForFilling(out, size);
     char* o = out.data();
     for (std::size_t i = 0; i < text.size();) {
-        if (text.size() - i >= 4 && FourAscii(text.data() + i)) {
-            for (int k = 0; k < 4; ++k) o[k] = static_cast<char>(text[i + k]);
-            o += 4;
-            i += 4;
-            continue;
-        }
         int units;
         o = PutUtf8(o, CodePointAt(text, i, units));
         i += static_cast<std::size_t>(units);

@@ -14,6 +14,7 @@
 
 #include "exchange/JwwGaibu.h"
 #include "exchange/reader/Reader.h"
+#include "support/TestFiles.h"
 #include "util/Platform.h"
 
 namespace readertest {
@@ -147,12 +148,9 @@ inline const std::string kUtf16LEMark = "\xFF\xFE";
 inline const std::string kUtf16BEMark = "\xFE\xFF";
 
 // Puts the ANSI code page to 932 for one test, whatever the system's is.
-class CodePage932 {
+class CodePage932 : public testsupport::CodePageScope {
 public:
-    CodePage932() { platform::SetCodePageOverride(932); }
-    ~CodePage932() { platform::SetCodePageOverride(0); }
-    CodePage932(const CodePage932&) = delete;
-    CodePage932& operator=(const CodePage932&) = delete;
+    CodePage932() : CodePageScope(932) {}
 };
 
 }  // namespace readertest
