@@ -265,7 +265,7 @@ public:
     // --- Output buffer and saving (Output*.cpp) ----------------------------
     void StopJwwGaibu();
 
-    // --- Reading the transfer file (Reader*.cpp) ---------------------------
+    // --- Reading the transfer file (reader/) -------------------------------
     bool OpenTempFile(const std::u16string& fn);
 
     bool SaveTempFile(const std::u16string& fn);
@@ -403,9 +403,9 @@ protected:
         return e;
     }
 
-    // --- Reader (reader/) ----------------------------------------------
+    // --- Reader (reader/) --------------------------------------------------
     void ReadTempLine(const std::u16string& line);
-    friend class TTransferReader;
+    friend class TTransferReader;  // the reader behind OpenTempFile and ReadTempLine
 
 
     // --- Output (Output*.cpp) ----------------------------------------------
