@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 
+#include "exchange/JwwGaibu.h"
 #include "util/MyFunc.h"
 
 namespace {
@@ -30,7 +31,7 @@ constexpr double kCellRegion = 67108864.0;  // 2^26
 
 constexpr std::size_t kFirstSlots = 64;
 
-constexpr std::size_t kChunk = 100;
+constexpr int kChunk = 100;
 
 // More than 70 % of the index's slots in use.
 bool Crowded(std::size_t used, std::size_t slots) { return 10 * used > 7 * slots; }
@@ -152,13 +153,8 @@ void TCircCollection::Clear() {
 
 void TCircCollection::Append(const TCircField& f, bool indexed, std::uint32_t hash) {
     ++cirN;
-    const std::size_t n = static_cast<std::size_t>(cirN);
-    if (n % kChunk == 1) {
-        const std::size_t len = n + kChunk - 1;
-        if (cir.capacity() < len) cir.reserve(std::max(len, cir.capacity() * 2));
-        cir.resize(len);
-    }
-    cir[n - 1] = f;
+    GrowByChunk(cir, cirN, kChunk);
+    cir[static_cast<std::size_t>(cirN) - 1] = f;
     if (indexed) IndexInsert(hash, cirN - 1);
 }
 

@@ -133,14 +133,15 @@ enum TJwwKind : int {
     kindSolidG = 15
 };
 
-// The chunked growth rule shared by the order list, the entity arrays and the
-// output buffer: after the count has grown by one, a count of 1 mod 1000 sets
-// the visible length to count + 999 (new elements value-initialised). The
+// The chunked growth rule of the growable arrays: after the count has grown
+// by one, a count of 1 mod chunk sets the visible length to count + chunk - 1
+// (new elements value-initialised). The order list, the entity arrays and
+// the output buffer grow in chunks of 1000, the circle collection of 100. The
 // storage underneath grows geometrically.
 template <class T>
-inline void GrowByChunk(std::vector<T>& a, int count) {
-    if (count % 1000 == 1) {
-        const std::size_t len = static_cast<std::size_t>(count) + 999;
+inline void GrowByChunk(std::vector<T>& a, int count, int chunk = 1000) {
+    if (count % chunk == 1) {
+        const std::size_t len = static_cast<std::size_t>(count) + static_cast<std::size_t>(chunk) - 1;
         if (a.capacity() < len) a.reserve(std::max(len, a.capacity() * 2));
         a.resize(len);
     }

@@ -2,10 +2,11 @@
 // Internal to the exchange library: only the reader's sources and its tests
 // include it.
 //
-// One thread, one pass: the file is read a piece of whole lines at a time,
-// each piece is decoded, every line of it is cut into tokens in place and
-// dispatched at once, so neither the bytes nor the decoded text are ever held
-// whole. The reader writes the store through its friend access to TJGdata.
+// One thread: the file is read a piece of whole lines at a time, each piece
+// is decoded, every line of it is cut into tokens in place and dispatched at
+// once, so neither the bytes nor the decoded text are ever held whole (a
+// UTF-8 file is checked whole first, see ReaderFile.cpp). The reader writes
+// the store through its friend access to TJGdata.
 #pragma once
 
 #include <array>
