@@ -13,7 +13,9 @@
 //   TCircField SolidField(double cx, double cy, double cr, double he, double ka);
 //   bool IsClosedSpan(double sa, double ea);
 //   double ReduceSpan(double a);
-//   void WriteCentreLines(TJGdata& jg, const TCircField& e, double hlen);
+//   class TLineDirections;   // the directions of the last tilt, kept for the next
+//   void WriteCentreLines(TJGdata& jg, const TCircField& e, double hlen,
+//                         TLineDirections& directions);
 //
 // GenerateCentreLines issues, in this order: "bz" when jg.Zusun is set, the
 // layer group and layer (jg.CurLGrp, jg.CurLay), the colour and line type
@@ -74,5 +76,23 @@ bool IsClosedSpan(double sa, double ea);
 // result is NaN.
 double ReduceSpan(double a);
 
+// The four directions of an entry's centre lines: theta + pi and theta along
+// the tilt, theta + pi/2 and theta - pi/2 across it, as cosine and sine in
+// long double. Nearly every entry of a drawing has the same tilt, so the
+// directions worked out last are reused while the tilt and the axis angle
+// (compared bit for bit) stay the same: the results are exactly those of
+// working them out again. One value serves one run of the writer.
+class TLineDirections {
+public:
+    const TLineDirections& For(double ka, double jikukaku);
+    long double cos[4] = {};
+    long double sin[4] = {};
+
+private:
+    bool valid_ = false;
+    double ka_ = 0.0;
+    double jikukaku_ = 0.0;
+};
+
 // The two centre lines of one entry, overshooting by hlen.
-void WriteCentreLines(TJGdata& jg, const TCircField& e, double hlen);
+void WriteCentreLines(TJGdata& jg, const TCircField& e, double hlen, TLineDirections& directions);

@@ -5,14 +5,10 @@
 #include <bit>
 #include <cmath>
 
+#include "exchange/JwwGaibu.h"
 #include "util/MyFunc.h"
-#include "util/Platform.h"
 
 namespace {
-
-// Geometric tolerance of the tool, held with the 64-bit mantissa of long
-// double like the tolerance of SamePoint.
-constexpr long double kTolerance = 1e-10L;
 
 // Cells about nine tolerances wide: a query's box lies within one cell more
 // than half of the time, and however densely distinct centres (more than the
@@ -35,7 +31,7 @@ constexpr double kCellRegion = 67108864.0;  // 2^26
 
 constexpr std::size_t kFirstSlots = 64;
 
-constexpr std::size_t kChunk = 100;
+constexpr int kChunk = 100;
 
 // More than 70 % of the index's slots in use.
 bool Crowded(std::size_t used, std::size_t slots) { return 10 * used > 7 * slots; }
@@ -87,8 +83,7 @@ struct TCircCollection::Probe {
 };
 
 bool CircOutranks(const TCircField& f, const TCircField& e) {
-    const long double dr = std::fabs(static_cast<long double>(f.cr) - e.cr);
-    if (dr <= kTolerance) return f.ch > e.ch;
+    if (WithinTolerance(f.cr, e.cr)) return f.ch > e.ch;
     return f.cr > e.cr;
 }
 
@@ -139,61 +134,12 @@ void TCircCollection::Add(double cx, double cy, double cr, double ch, double ka)
         Append(f, false, 0);
         return;
     }
-    AddProbed(f, ProbeOf(cx, cy));
-}
-
-void TCircCollection::AddProbed(const TCircField& f, const Probe& p) {
-    const std::size_t s = FindSlot(p, f.cx, f.cy);
+    const Probe p = ProbeOf(cx, cy);
+    const std::size_t s = FindSlot(p, cx, cy);
     if (s == kNone) {
         Append(f, true, p.own);
     } else if (CircOutranks(f, cir[static_cast<std::size_t>(slots_[s].entry)])) {
         Replace(s, f);
-    }
-}
-
-void TCircCollection::PrefetchSlots(const Probe& p) const {
-    if (slots_.empty()) return;
-    if (p.single) {
-        __builtin_prefetch(slots_.data() + (p.own & mask_));
-        return;
-    }
-    for (std::int64_t kx = p.x.lo; kx <= p.x.hi; ++kx)
-        for (std::int64_t ky = p.y.lo; ky <= p.y.hi; ++ky)
-            __builtin_prefetch(slots_.data() + (CellHash(kx, ky) & mask_));
-}
-
-void TCircCollection::PrefetchEntry(const Probe& p) const {
-    if (slots_.empty()) return;
-    const Slot& slot = slots_[p.own & mask_];
-    if (slot.entry != kEmpty && slot.hash == p.own)
-        __builtin_prefetch(cir.data() + static_cast<std::size_t>(slot.entry));
-}
-
-// A run of up to kRun centres at a time, in three sweeps: the cells of every
-// centre and a hint for the slots where they start; then, with those slots
-// arriving, a hint for the entry that each first slot names; then the adds,
-// which find most of what they read in the caches. Sweeps over a whole run
-// let the processor fetch many places at once instead of waiting for each.
-void TCircCollection::AddAll(const TCircField* f, std::size_t n) {
-    constexpr std::size_t kRun = 256;
-    Probe probes[kRun];
-    bool indexable[kRun];
-    for (std::size_t base = 0; base < n; base += kRun) {
-        const std::size_t m = std::min(kRun, n - base);
-        const TCircField* run = f + base;
-        for (std::size_t j = 0; j < m; ++j) {
-            indexable[j] = Indexable(run[j].cx, run[j].cy);
-            if (indexable[j]) {
-                probes[j] = ProbeOf(run[j].cx, run[j].cy);
-                PrefetchSlots(probes[j]);
-            }
-        }
-        for (std::size_t j = 0; j < m; ++j)
-            if (indexable[j]) PrefetchEntry(probes[j]);
-        for (std::size_t j = 0; j < m; ++j) {
-            if (indexable[j]) AddProbed(run[j], probes[j]);
-            else Append(run[j], false, 0);
-        }
     }
 }
 
@@ -207,13 +153,8 @@ void TCircCollection::Clear() {
 
 void TCircCollection::Append(const TCircField& f, bool indexed, std::uint32_t hash) {
     ++cirN;
-    const std::size_t n = static_cast<std::size_t>(cirN);
-    if (n % kChunk == 1) {
-        const std::size_t len = n + kChunk - 1;
-        if (cir.capacity() < len) platform::ReserveLarge(cir, std::max(len, cir.capacity() * 2));
-        cir.resize(len);
-    }
-    cir[n - 1] = f;
+    GrowByChunk(cir, cirN, kChunk);
+    cir[static_cast<std::size_t>(cirN) - 1] = f;
     if (indexed) IndexInsert(hash, cirN - 1);
 }
 
@@ -233,7 +174,6 @@ void TCircCollection::IndexGrow() { Rehash(slots_.empty() ? kFirstSlots : slots_
 void TCircCollection::Rehash(std::size_t size) {
     std::vector<Slot> old;
     old.swap(slots_);
-    platform::ReserveLarge(slots_, size);
     slots_.resize(size);
     mask_ = size - 1;
     for (const Slot& slot : old) {
@@ -242,15 +182,6 @@ void TCircCollection::Rehash(std::size_t size) {
         while (slots_[s].entry != kEmpty) s = (s + 1) & mask_;
         slots_[s] = slot;
     }
-}
-
-void TCircCollection::Reserve(std::size_t n) {
-    const std::size_t total = static_cast<std::size_t>(cirN) + n;
-    const std::size_t length = (total + kChunk - 1) / kChunk * kChunk;  // what the chunk rule will ask
-    platform::ReserveLarge(cir, length);
-    std::size_t size = slots_.empty() ? kFirstSlots : slots_.size();
-    while (Crowded(total, size)) size *= 2;
-    if (size > slots_.size()) Rehash(size);
 }
 
 void TCircCollection::IndexInsert(std::uint32_t hash, int i) {

@@ -8,8 +8,6 @@
 //       std::vector<TCircField> cir;   // storage; length grows by 100
 //       int cirN = 0;                  // entries in use: cir[0 .. cirN-1]
 //       void Add(double cx, double cy, double cr, double ch, double ka);
-//       void AddAll(const TCircField* f, std::size_t n);  // Add of f[0], f[1], ...
-//       void Reserve(std::size_t n);   // room for n more entries
 //       void Clear();                  // count 0, storage and index released
 //       int FindCentre(double cx, double cy) const;  // first entry e in order
 //                                      // with SamePoint(cx, cy, e.cx, e.cy), or -1
@@ -17,8 +15,8 @@
 //   bool CircOutranks(const TCircField& f, const TCircField& e);  // f replaces e
 //
 // `cir` and `cirN` are public so that the form can carry them as its own
-// fields (by deriving from TCircCollection); change them only through Add,
-// AddAll, Reserve and Clear, which keep the centre index in step.
+// fields (by deriving from TCircCollection); change them only through Add
+// and Clear, which keep the centre index in step.
 //
 // Add: the first entry in order whose centre is the same point (SamePoint,
 // tolerance 1e-10 per axis) decides. Without one, a new last entry is
@@ -26,16 +24,6 @@
 // included, in its place) when its radius is larger by more than 1e-10, or,
 // for radii within 1e-10, when its flatness is larger. On a full tie the entry
 // already there stays.
-//
-// AddAll gives exactly the collection of n calls of Add in order. It takes
-// the centres a run at a time: it works out their cells and asks the
-// processor for the index slots where they start, then for the entries that
-// those slots name, and only then adds them, so that a collection too large
-// for the caches does not wait on memory at every add.
-//
-// Reserve makes room for n more entries, in the storage and in the index,
-// so that adding them never copies the storage or rebuilds the index; the
-// entries, cirN and the length of cir stay as they are.
 //
 // FindCentre gives exactly the answer of the straightforward scan from the
 // first entry, in expected constant time. Centres are sorted into square
@@ -65,8 +53,6 @@ public:
     int cirN = 0;
 
     void Add(double cx, double cy, double cr, double ch, double ka);
-    void AddAll(const TCircField* f, std::size_t n);
-    void Reserve(std::size_t n);
     void Clear();
     int FindCentre(double cx, double cy) const;
 
@@ -103,12 +89,6 @@ private:
     // slot `best` (any, when best is kNone); returns the better slot.
     std::size_t FindInCell(std::uint32_t h, double cx, double cy, std::size_t best) const;
 
-    // Add of f, whose centre is indexable and whose cells p are.
-    void AddProbed(const TCircField& f, const Probe& p);
-    // Hints for a coming AddProbed: the slots where its cells start, and the
-    // entry that the first slot of its own cell names.
-    void PrefetchSlots(const Probe& p) const;
-    void PrefetchEntry(const Probe& p) const;
 
     void Append(const TCircField& f, bool indexed, std::uint32_t hash);
     void Replace(std::size_t slot, const TCircField& f);

@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 #include "exchange/JwwGaibu.h"
+#include "exchange/reader/Reader.h"
 #include "util/Platform.h"
 #include "util/Utf.h"
 
@@ -31,29 +32,10 @@ namespace bench {
 
 namespace {
 
-// Reaches the reader's protected parts.
+// A store whose reader parses text already decoded.
 struct Probe : TJGdata {
-    template <class P>
-    static constexpr bool HasReadTempText() {
-        return requires(P& p, std::u16string_view v) { p.ReadTempText(v); };
-    }
     // The line parsing of OpenTempFile, on text already decoded.
-    template <class P = Probe>
-    void ParseText(std::u16string_view text) {
-        if constexpr (HasReadTempText<P>()) {
-            static_cast<P*>(this)->ReadTempText(text);
-        } else {
-            const std::size_t n = text.size();
-            std::size_t begin = 0;
-            for (std::size_t i = 0; i < n; ++i) {
-                if (text[i] != u'\r' && text[i] != u'\n') continue;
-                ReadTempLine(std::u16string(text.substr(begin, i - begin)));
-                if (text[i] == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
-                begin = i + 1;
-            }
-            if (begin < n) ReadTempLine(std::u16string(text.substr(begin)));
-        }
-    }
+    void ParseText(std::u16string_view text) { TTransferReader(*this).ReadText(text); }
 };
 
 // The attribute commands that the generation writes first, with the
@@ -80,8 +62,9 @@ Probe& LoadedStore(const Case& c) {
 #ifdef CL_BENCH_APP
 void WriteCentreCommands(TJGdata& jg, const TToolOptions& opt, const TCircCollection& circles) {
     WriteAttributeCommands(jg);
+    TLineDirections directions;
     for (int i = 0; i < circles.cirN; ++i)
-        WriteCentreLines(jg, circles.cir[static_cast<std::size_t>(i)], opt.hlen);
+        WriteCentreLines(jg, circles.cir[static_cast<std::size_t>(i)], opt.hlen, directions);
 }
 
 void Generate(TJGdata& jg) {

@@ -8,27 +8,15 @@
 
 namespace {
 
-// The geometric tests, qualified at every call so that no member of TJGdata
-// can hide them. The tolerance is the exact value 10^-10 and differences are
-// taken in extended precision, as in every other geometric test of the
-// system, so an appender rejects exactly what the matching output command
-// would drop.
+// The appenders' own geometric tests, qualified at every call so that no
+// member of TJGdata can hide them. They compare with the system's one
+// tolerance (MyFunc.h), so an appender rejects exactly what the matching
+// output command would drop.
 namespace geom {
 
-constexpr long double kTol = 1e-10L;
+bool RadiusTooSmall(double r) { return static_cast<long double>(r) <= kGeomTolerance; }
 
-long double Diff(double a, double b) {
-    return std::fabs(static_cast<long double>(a) - static_cast<long double>(b));
-}
-
-// Two points coincide when both differences are strictly below the tolerance.
-bool Coincide(double x1, double y1, double x2, double y2) {
-    return Diff(x1, x2) < kTol && Diff(y1, y2) < kTol;
-}
-
-bool RadiusTooSmall(double r) { return static_cast<long double>(r) <= kTol; }
-
-bool Vanishes(double v) { return Diff(v, 0.0) <= kTol; }
+bool Vanishes(double v) { return WithinTolerance(v, 0.0); }
 
 bool ZeroVector(double x, double y) { return Vanishes(x) && Vanishes(y); }
 
@@ -36,7 +24,7 @@ bool ZeroVector(double x, double y) { return Vanishes(x) && Vanishes(y); }
 // radius less the tolerance.
 bool RingRejected(double ar, double ah, double ari) {
     return RadiusTooSmall(ar) || RadiusTooSmall(ari) ||
-           !(static_cast<long double>(ari) < static_cast<long double>(ar) - kTol) || Vanishes(ah);
+           !(static_cast<long double>(ari) < static_cast<long double>(ar) - kGeomTolerance) || Vanishes(ah);
 }
 
 }  // namespace geom
@@ -51,13 +39,13 @@ bool AcceptedSolidDCode(int c) { return c == 0 || c == 100; }
 // of 1e-10, halves up (in extended precision, as the dimension command does).
 std::u16string DimLengthText(double lx1, double ly1, double lx2, double ly2) {
     const long double d = PointDist(lx1, ly1, lx2, ly2);
-    return RealToText(static_cast<double>(std::floor(d / geom::kTol + 0.5L) * geom::kTol));
+    return RealToText(static_cast<double>(std::floor(d / kGeomTolerance + 0.5L) * kGeomTolerance));
 }
 
 }  // namespace
 
 void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
-    if (geom::Coincide(ax1, ay1, ax2, ay2)) return;
+    if (Coincide(ax1, ay1, ax2, ay2)) return;
     TJwwEntLine& e = AppendEntity(kindLine, EntLine, EntLineN);
     e.CrvNo = 0;
     e.x1 = ax1;
@@ -121,7 +109,7 @@ void TJGdata::A_Text(int ano, double ax1, double ay1, double ax2, double ay2,
 
 void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
                     double tx2, double ty2, const std::u16string& m) {
-    if (geom::Coincide(lx1, ly1, lx2, ly2) || geom::ZeroVector(tx2, ty2)) return;
+    if (Coincide(lx1, ly1, lx2, ly2) || geom::ZeroVector(tx2, ty2)) return;
     const std::u16string text = Blank(m) ? DimLengthText(lx1, ly1, lx2, ly2) : m;
     TJwwEntDim& e = AppendEntity(kindDim, EntDim, EntDimN);
     SetEntAttr(e.lin.att);
@@ -141,26 +129,26 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
 }
 
 void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
-    if (geom::Coincide(ax1, ay1, ax2, ay2)) return;
+    if (Coincide(ax1, ay1, ax2, ay2)) return;
     StoreSolid2(ax1, ay1, ax2, ay2);
 }
 
 void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3,
                        double ay3) {
-    if (geom::Coincide(ax1, ay1, ax2, ay2) || geom::Coincide(ax2, ay2, ax3, ay3) ||
-        geom::Coincide(ax3, ay3, ax1, ay1))
+    if (Coincide(ax1, ay1, ax2, ay2) || Coincide(ax2, ay2, ax3, ay3) ||
+        Coincide(ax3, ay3, ax1, ay1))
         return;
     StoreSolid3(ax1, ay1, ax2, ay2, ax3, ay3);
 }
 
 void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3,
                        double ay3, double ax4, double ay4) {
-    if (geom::Coincide(ax1, ay1, ax2, ay2)) return A_Solid3(ax1, ay1, ax3, ay3, ax4, ay4);
-    if (geom::Coincide(ax3, ay3, ax1, ay1)) return;
-    if (geom::Coincide(ax4, ay4, ax1, ay1)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
-    if (geom::Coincide(ax3, ay3, ax2, ay2)) return A_Solid3(ax1, ay1, ax2, ay2, ax4, ay4);
-    if (geom::Coincide(ax4, ay4, ax2, ay2)) return;
-    if (geom::Coincide(ax4, ay4, ax3, ay3)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
+    if (Coincide(ax1, ay1, ax2, ay2)) return A_Solid3(ax1, ay1, ax3, ay3, ax4, ay4);
+    if (Coincide(ax3, ay3, ax1, ay1)) return;
+    if (Coincide(ax4, ay4, ax1, ay1)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
+    if (Coincide(ax3, ay3, ax2, ay2)) return A_Solid3(ax1, ay1, ax2, ay2, ax4, ay4);
+    if (Coincide(ax4, ay4, ax2, ay2)) return;
+    if (Coincide(ax4, ay4, ax3, ay3)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
     StoreSolid4(ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4);
 }
 

@@ -133,14 +133,15 @@ enum TJwwKind : int {
     kindSolidG = 15
 };
 
-// The chunked growth rule shared by the order list, the entity arrays and the
-// output buffer: after the count has grown by one, a count of 1 mod 1000 sets
-// the visible length to count + 999 (new elements value-initialised). The
+// The chunked growth rule of the growable arrays: after the count has grown
+// by one, a count of 1 mod chunk sets the visible length to count + chunk - 1
+// (new elements value-initialised). The order list, the entity arrays and
+// the output buffer grow in chunks of 1000, the circle collection of 100. The
 // storage underneath grows geometrically.
 template <class T>
-inline void GrowByChunk(std::vector<T>& a, int count) {
-    if (count % 1000 == 1) {
-        const std::size_t len = static_cast<std::size_t>(count) + 999;
+inline void GrowByChunk(std::vector<T>& a, int count, int chunk = 1000) {
+    if (count % chunk == 1) {
+        const std::size_t len = static_cast<std::size_t>(count) + static_cast<std::size_t>(chunk) - 1;
         if (a.capacity() < len) a.reserve(std::max(len, a.capacity() * 2));
         a.resize(len);
     }
@@ -265,7 +266,7 @@ public:
     // --- Output buffer and saving (Output*.cpp) ----------------------------
     void StopJwwGaibu();
 
-    // --- Reading the transfer file (Reader*.cpp) ---------------------------
+    // --- Reading the transfer file (reader/) -------------------------------
     bool OpenTempFile(const std::u16string& fn);
 
     bool SaveTempFile(const std::u16string& fn);
@@ -403,106 +404,10 @@ protected:
         return e;
     }
 
-    // --- Reader (Reader*.cpp) ----------------------------------------------
+    // --- Reader (reader/) --------------------------------------------------
     void ReadTempLine(const std::u16string& line);
-    // READER-PRIVATE-BEGIN (members private to the reader go here)
-    // One line cut into tokens. Every token is a view into the line, except
-    // the one token that a double quote splits: a quote inside a token is
-    // dropped and the rest of the line joins the token, so its two parts are
-    // joined in `joined`. At most kSlots tokens are kept (see TokenizeLine).
-    struct TTokenLine {
-        static constexpr int kSlots = 400;
-        std::array<std::u16string_view, kSlots> t{};
-        int n = 0;               // the token count N
-        std::u16string joined;   // scratch for the one quote-split token
-        // Token k, empty for k >= N.
-        std::u16string_view operator[](int k) const {
-            return k >= 0 && k < n ? t[static_cast<std::size_t>(k)] : std::u16string_view{};
-        }
-        double Real(int k) const;  // number(tk): 0 when missing or no number
-        int Int(int k) const;      // integer(tk): 0 when missing or no integer
-        // When set, the numbers of the tokens, worked out ahead: reals[k] is
-        // number(token k) for k < N.
-        const double* reals = nullptr;
-    };
-    TTokenLine r_Line;
+    friend class TTransferReader;  // the reader behind OpenTempFile and ReadTempLine
 
-    // ReaderAhead.h: a piece of the file's text, decoded and cut into lines
-    // of tokens (with their numbers) on a worker thread ahead of the parser.
-    struct TTokenBatch;
-    // Cuts the batch's text into its lines, as ReadTempPiece does.
-    static void CutIntoLines(TTokenBatch& b);
-    // Parses the batch's lines; false when a NUL ended the text in it.
-    bool ReadTempBatch(const TTokenBatch& b);
-
-    // ReaderFile.cpp, ReaderTokens.cpp, ReaderDispatch.cpp
-    // A whole decoded text.
-    void ReadTempText(std::u16string_view text);
-    // The lines of one piece of the text; false when a NUL ended the text.
-    bool ReadTempPiece(std::u16string_view text);
-    // ReaderLines.h: cuts each non-empty line of a piece of the text into tk
-    // and calls onLine(); false when a NUL ended the text.
-    template <class OnLine>
-    static bool ForEachFileLine(std::u16string_view text, TTokenLine& tk, OnLine onLine);
-    void ReadTempLineView(std::u16string_view line);
-    static void TokenizeLine(std::u16string_view line, TTokenLine& tk);
-    // The line of a decoded file that starts at pos; returns where it ends
-    // (the end of the text, or its CR, LF or NUL).
-    static std::size_t TokenizeFileLine(std::u16string_view text, std::size_t pos,
-                                        TTokenLine& tk);
-    // The end of the file line from pos on: the end of the text or its
-    // first CR, LF or NUL.
-    static std::size_t FindLineEnd(std::u16string_view text, std::size_t pos);
-    void DispatchLine(const TTokenLine& tk);
-    // ReaderSizing.cpp: room in the entity arrays for what the text can add.
-    void ReserveForText(std::u16string_view text);
-    void RdEntity(void (TJGdata::*read)(const TTokenLine&), const TTokenLine& tk);
-    void RdEntityDone();
-
-    // ReaderHeader.cpp: header records
-    void RdFileName(const TTokenLine& tk);
-    void RdAxisAngle(const TTokenLine& tk);
-    void RdGroupScales(const TTokenLine& tk);
-    void RdSheetSize(const TTokenLine& tk);
-    void RdTextKindTable(const TTokenLine& tk, int field);
-    void RdZusun();
-    void RdArea(const TTokenLine& tk);
-    void RdRgb(const TTokenLine& tk);
-    void RdGroupName(const TTokenLine& tk);
-    void RdLayerName(const TTokenLine& tk);
-
-    // ReaderAttributes.cpp: attribute records
-    void RdLGrp(const TTokenLine& tk);
-    void RdLay(const TTokenLine& tk);
-    void RdCol(const TTokenLine& tk);
-    void RdLtp(const TTokenLine& tk);
-    void RdWid(const TTokenLine& tk);
-    void RdFont(const TTokenLine& tk);
-    void RdMjs(const TTokenLine& tk);
-    void RdMbs(const TTokenLine& tk);
-    void RdAttrBit(int bit);
-    void RdPtCol(const TTokenLine& tk);
-    void RdPLineStart();
-    void RdDimStart();
-    void RdGroupEnd();
-    void RdIndPoint(const TTokenLine& tk);
-    void RdIndPointNo(const TTokenLine& tk);
-
-    // ReaderEntities.cpp, ReaderSolids.cpp: entity records
-    void RdCircle(const TTokenLine& tk);
-    void RdArc(const TTokenLine& tk);
-    void RdTextOrDim(const TTokenLine& tk, int no);
-    void RdFillText(TJwwEntText& e, const TTokenLine& tk, int no);
-    void RdPoint(const TTokenLine& tk);
-    void RdMark(const TTokenLine& tk);
-    void RdBlock(const TTokenLine& tk);
-    void RdLine(const TTokenLine& tk);
-    void RdSolid(const TTokenLine& tk);
-    void RdSolidCircle(const TTokenLine& tk);
-    void RdSolidRound(const TTokenLine& tk);
-    void RdSolidRing(const TTokenLine& tk);
-    void RdSolidRing2(const TTokenLine& tk);
-    // READER-PRIVATE-END
 
     // --- Output (Output*.cpp) ----------------------------------------------
     int ConvColNo(int col);
@@ -519,11 +424,6 @@ protected:
     void PutLine(std::u16string_view s);
     void BeginRoundSolid(std::u16string_view head, double x, double y, double r, double h,
                          double ka, double sa, double da);
-    // The geometric tolerance 1e-10, as the exact value 10^-10 with the
-    // differences taken in extended precision.
-    static bool BelowTol(double a, double b);   // |a - b| < 1e-10
-    static bool AboveTol(double v);             // |v| > 1e-10
-    static bool Coincide(double x1, double y1, double x2, double y2);
     // OUTPUT-PRIVATE-END
 
     // --- Re-emission (Reemit.cpp) ------------------------------------------

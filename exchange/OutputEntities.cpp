@@ -16,17 +16,18 @@ std::u16string_view TextKeyword(int no) {
     return no >= 1 && no <= 9 ? kKeywords[no] : kKeywords[0];
 }
 
-constexpr long double kTol = 1e-10L;
-
 // A radius counts when it exceeds the tolerance (a negative one never does).
-bool IsPositiveSize(double r) { return r > kTol; }
+bool IsPositiveSize(double r) { return r > kGeomTolerance; }
+
+// A flatness, size or offset that lies beyond the tolerance of 0 (NaN does not).
+bool AboveTol(double v) { return std::fabs(static_cast<long double>(v)) > kGeomTolerance; }
 
 bool HasVisibleText(const std::u16string& m) { return !StripSpaces(m).empty(); }
 
 // The length of a dimension line, rounded half up to ten decimal places.
 double DimensionLength(double lx1, double ly1, double lx2, double ly2) {
     const long double len = PointDist(lx1, ly1, lx2, ly2);
-    return static_cast<double>(std::floor(len / kTol + 0.5L) * kTol);
+    return static_cast<double>(std::floor(len / kGeomTolerance + 0.5L) * kGeomTolerance);
 }
 
 }  // namespace
@@ -215,7 +216,7 @@ namespace {
 // A ring needs an outer radius, an inner radius and room between them.
 bool IsRing(double r, double ri) {
     const long double lr = r, lri = ri;
-    return lr > kTol && lri > kTol && lri < lr - kTol;
+    return lr > kGeomTolerance && lri > kGeomTolerance && lri < lr - kGeomTolerance;
 }
 
 }  // namespace

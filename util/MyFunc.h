@@ -36,8 +36,22 @@ void AppendIntText(std::u16string& out, int v);
 void AppendRealText(std::u16string& out, double x);
 
 // --- Geometry -------------------------------------------------------------
+// The geometric tolerance: the exact value 10^-10 held with the 64-bit
+// mantissa of long double (a little less than the double nearest to 1e-10).
+// Every geometric test compares with it, the differences taken to the same
+// precision, in one of two senses:
+inline constexpr long double kGeomTolerance = 1e-10L;
+// |a - b| <= 1e-10: the same value, the tolerance itself included.
+bool WithinTolerance(double a, double b);
+// |a - b| < 1e-10: strictly within the tolerance.
+bool StrictlyWithinTolerance(double a, double b);
+
 double PointDist(double x1, double y1, double x2, double y2);
+// Both coordinates within the tolerance (the same point of a drawing).
 bool SamePoint(double x1, double y1, double x2, double y2);
+// Both coordinates strictly within the tolerance: the ends of a line or the
+// corners of a solid that a command or an appender drops as one point.
+bool Coincide(double x1, double y1, double x2, double y2);
 
 // --- Text slicing -----------------------------------------------------------
 int TextLen(const std::u16string& s);

@@ -2,11 +2,9 @@
 // in-place forms. Any text outside the accepted form reads as 0.
 #include "util/MyFunc.h"
 
-#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <system_error>
 
@@ -176,8 +174,9 @@ bool AtMostLargestAsWritten(std::u16string_view s, const RealShape& r) {
     return exponent == 308 && digits.substr(first, last + 1 - first) <= u"179769313486232";
 }
 
-// Any other number through the standard conversion, on an ASCII copy.
-double ReadLongDecimal(std::u16string_view s, const RealShape& r) {
+// The number through the standard conversion (std::from_chars), on an
+// ASCII copy.
+double ReadDecimal(std::u16string_view s, const RealShape& r) {
     char small[128];
     std::string large;
     char* buf = small;
@@ -194,125 +193,6 @@ double ReadLongDecimal(std::u16string_view s, const RealShape& r) {
     return value;
 }
 
-// One pass over the text for the common short number: checks the form and
-// gathers the significant digits w and the decimal exponent q at once. The
-// value then takes one exactly rounded operation when w has at most 19
-// digits and w <= 2^53 and |q| <= 22, as w and 10^|q| are exact doubles.
-enum class QuickRead { NotANumber, Done, TooLong };
-
-QuickRead ReadRealQuickly(std::u16string_view s, double& value) {
-    static constexpr double kPow10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const std::size_t n = s.size();
-    std::size_t i = SkipBlanks(s, 0);
-    bool negative = false;
-    if (i < n && (s[i] == u'+' || s[i] == u'-')) {
-        negative = s[i] == u'-';
-        if (++i == n) return QuickRead::NotANumber;
-    }
-    std::uint64_t w = 0;
-    int significant = 0, q = 0;
-    bool anyDigit = false;
-    auto digits = [&](bool fraction) {
-        for (; i < n && IsDigit(s[i]); ++i) {
-            anyDigit = true;
-            if (fraction) --q;
-            if (significant == 0 && s[i] == u'0') continue;
-            if (++significant <= 19) w = w * 10u + static_cast<std::uint64_t>(s[i] - u'0');
-        }
-    };
-    digits(false);
-    if (i < n && s[i] == u'.') {
-        ++i;
-        digits(true);
-    }
-    if (i < n && (s[i] == u'e' || s[i] == u'E')) {
-        bool expNegative = false;
-        if (++i < n && (s[i] == u'+' || s[i] == u'-')) expNegative = s[i++] == u'-';
-        const std::size_t expBegin = i;
-        int e = 0;
-        for (; i < n && IsDigit(s[i]); ++i)
-            if (e < 100000) e = e * 10 + (s[i] - u'0');
-        if (i == expBegin) return QuickRead::NotANumber;
-        q += expNegative ? -e : e;
-    }
-    if (i != n) return QuickRead::NotANumber;
-    if (significant == 0) {  // ".", "e3", zeros
-        value = negative && anyDigit ? -0.0 : 0.0;
-        return QuickRead::Done;
-    }
-    if (significant > 19 || w > (1ull << 53) || q < -22 || q > 22) return QuickRead::TooLong;
-    const double dw = static_cast<double>(w);
-    value = q >= 0 ? dw * kPow10[q] : dw / kPow10[-q];
-    if (negative) value = -value;
-    return QuickRead::Done;
-}
-
-// True when the four units at p are decimal digits; then v is their value.
-// The four are read as one 64-bit word, the first digit in the lowest lane:
-// each lane is checked to lie in '0'..'9', then pairs are joined (10 d0 + d1,
-// 10 d2 + d3) and the two pairs (100 p0 + p1) by two multiplications.
-bool FourDigits(const char16_t* p, std::uint64_t& v) {
-    std::uint64_t x;
-    std::memcpy(&x, p, sizeof x);
-    if (std::endian::native != std::endian::little) return false;
-    constexpr std::uint64_t kHigh = 0xFFF0FFF0FFF0FFF0ull, kZeros = 0x0030003000300030ull;
-    if ((x & kHigh) != kZeros || ((x + 0x0006000600060006ull) & kHigh) != kZeros) return false;
-    const std::uint64_t d = x - kZeros;
-    const std::uint64_t pairs = (d * 10 + (d >> 16)) & 0x000000FF000000FFull;
-    v = (pairs * (1 + (100ull << 32))) >> 32;
-    return true;
-}
-
-// Digits from p on, up to end, into w; returns where they stop.
-const char16_t* ReadDigits(const char16_t* p, const char16_t* end, std::uint64_t& w) {
-    std::uint64_t four;
-    while (end - p >= 4 && FourDigits(p, four)) {
-        w = w * 10000 + four;
-        p += 4;
-    }
-    for (; p != end; ++p) {
-        const unsigned d = static_cast<unsigned>(*p) - u'0';
-        if (d > 9) break;
-        w = w * 10 + d;
-    }
-    return p;
-}
-
-// The commonest form of all, as the host and RealToText write coordinates:
-// an optional sign, then digits with at most one point among them, at most
-// 19 digits in all and no exponent. Then the digits make w exactly (leading
-// zeros add nothing) and q is minus the count of digits after the point, as
-// in ReadRealQuickly, which this only spares its general bookkeeping; it
-// gives up (false) on anything else, which ReadRealQuickly then reads.
-bool ReadPlainDecimal(std::u16string_view s, double& value) {
-    static constexpr double kPow10[20] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
-                                          1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13,
-                                          1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
-    const char16_t* p = s.data();
-    const char16_t* const end = p + s.size();
-    if (p == end) return false;
-    const bool negative = *p == u'-';
-    if (negative || *p == u'+') ++p;
-    const char16_t* const first = p;
-    std::uint64_t w = 0;  // twenty digits or more may wrap it: refused below by their count
-    p = ReadDigits(p, end, w);
-    const std::size_t whole = static_cast<std::size_t>(p - first);
-    std::size_t fraction = 0;
-    if (p != end && *p == u'.') {
-        const char16_t* const fracBegin = ++p;
-        p = ReadDigits(p, end, w);
-        fraction = static_cast<std::size_t>(p - fracBegin);
-    }
-    const std::size_t digits = whole + fraction;
-    if (p != end || digits == 0 || digits > 19 || w > (1ull << 53)) return false;
-    const double dw = static_cast<double>(w);
-    value = fraction == 0 ? dw : dw / kPow10[fraction];
-    if (negative) value = -value;
-    return true;
-}
-
 }  // namespace
 
 // The value is the correctly rounded double of the decimal text. A value too
@@ -321,14 +201,9 @@ bool ReadPlainDecimal(std::u16string_view s, double& value) {
 // round to zero anyway); values in the subnormal range keep their correctly
 // rounded subnormal double.
 double TextToRealView(std::u16string_view s) {
-    double value = 0.0;
-    if (ReadPlainDecimal(s, value)) return value;
-    const QuickRead quick = ReadRealQuickly(s, value);
-    if (quick == QuickRead::Done) return value;
-    if (quick == QuickRead::NotANumber) return 0.0;
     RealShape r;
     if (!MatchRealShape(s, r)) return 0.0;
-    value = ReadLongDecimal(s, r);
+    const double value = ReadDecimal(s, r);
     return r.negative ? -value : value;
 }
 

@@ -7,10 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace platform {
 
@@ -95,44 +93,6 @@ std::u16string ProgramFilePath();
 bool EscapeKeyDown();
 // Tests replace the key-state query; an empty function restores the real one.
 void SetEscapeKeyQuery(std::function<bool()> query);
-
-// --- Memory -----------------------------------------------------------------
-// A hint that the large buffer at data, about to be filled, will be used
-// whole: on Linux it asks for transparent huge pages, which saves most of the
-// page faults of first use (several times the cost of filling it) for every
-// whole, aligned 2 MB page inside it. Other systems are left alone.
-void AdviseLargeBuffer(void* data, std::size_t bytes);
-
-// Room for n elements in a, the new storage given the hint above; nothing
-// when it has the room already.
-template <class T>
-void ReserveLarge(std::vector<T>& a, std::size_t n) {
-    if (a.capacity() >= n) return;
-    a.reserve(n);
-    AdviseLargeBuffer(a.data(), a.capacity() * sizeof(T));
-}
-
-// Maps in the pages of buffers that are about to be written, on a thread of
-// its own, so that the thread that writes them does not stop at each new
-// page (in a virtual machine a page fault costs as much as writing several
-// kilobytes). It only asks the system to map the pages in; their contents
-// never change, so a range that is in use, or freed meanwhile, is safe.
-// Linux (MADV_POPULATE_WRITE); elsewhere it does nothing. The destructor
-// drops what is still queued and waits for the range under way.
-class PagePrefetcher {
-public:
-    PagePrefetcher();
-    ~PagePrefetcher();
-    PagePrefetcher(const PagePrefetcher&) = delete;
-    PagePrefetcher& operator=(const PagePrefetcher&) = delete;
-
-    // Queues the pages of [data, data + bytes).
-    void Populate(const void* data, std::size_t bytes);
-
-private:
-    struct Worker;
-    std::unique_ptr<Worker> worker_;
-};
 
 // --- Text -------------------------------------------------------------------
 // Linguistic upper-casing of the regional settings in force.

@@ -7,9 +7,6 @@
 #include <string>
 #include <string_view>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace platform::detail {
 
@@ -22,32 +19,11 @@ std::string EncodeCodePage(unsigned codePage, std::u16string_view text);
 // The real key state, without the test seam.
 bool PhysicalEscapeKeyDown();
 
-// Sizes s to n units for filling, with the large-buffer hint.
+// Sizes s to n units for filling (its old content is not kept).
 template <class Str>
 void SizeForFilling(Str& s, std::size_t n) {
     s.clear();
-    s.reserve(n);
-    platform::AdviseLargeBuffer(s.data(), n * sizeof(typename Str::value_type));
     s.resize(n);
-}
-
-// When the sixteen bytes at p are all ASCII, writes them to out as sixteen
-// UTF-16 units and returns true; otherwise writes nothing and returns false.
-// The bulk of every transfer file is ASCII, so decoders take it this way.
-inline bool WidenSixteenAscii(const char* p, char16_t* out) {
-#if defined(__SSE2__)
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    if (_mm_movemask_epi8(v) != 0) return false;
-    const __m128i zero = _mm_setzero_si128();
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(v, zero));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(v, zero));
-    return true;
-#else
-    for (int k = 0; k < 16; ++k)
-        if (static_cast<unsigned char>(p[k]) >= 0x80) return false;
-    for (int k = 0; k < 16; ++k) out[k] = static_cast<char16_t>(p[k]);
-    return true;
-#endif
 }
 
 // A path holding U+0000 names some other file on every system: refused.

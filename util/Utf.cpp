@@ -56,18 +56,6 @@ int DecodeOne(std::string_view b, std::size_t i, std::uint32_t& cp) {
 
 namespace {
 
-bool EightAscii(const char* p) {
-    std::uint64_t w;
-    std::memcpy(&w, p, 8);
-    return (w & 0x8080808080808080ull) == 0;
-}
-
-bool FourAscii(const char16_t* p) {
-    std::uint64_t w;
-    std::memcpy(&w, p, 8);
-    return (w & 0xFF80FF80FF80FF80ull) == 0;
-}
-
 char16_t* PutCodePoint(char16_t* o, std::uint32_t cp) {
     if (cp < 0x10000) {
         *o++ = static_cast<char16_t>(cp);
@@ -89,17 +77,6 @@ bool DecodeUtf8Into(std::string_view bytes, std::u16string& out, bool lenient) {
     const std::size_t n = bytes.size();
     std::size_t i = 0;
     while (i < n) {
-        if (n - i >= 16 && platform::detail::WidenSixteenAscii(bytes.data() + i, o)) {
-            i += 16;
-            o += 16;
-            continue;
-        }
-        if (n - i >= 8 && EightAscii(bytes.data() + i)) {
-            for (int k = 0; k < 8; ++k) o[k] = static_cast<char16_t>(bytes[i + k]);
-            i += 8;
-            o += 8;
-            continue;
-        }
         std::uint32_t cp = 0;
         const int len = DecodeOne(bytes, i, cp);
         if (len > 0) {
@@ -166,11 +143,6 @@ std::u16string DecodeUtf8Lenient(std::string_view bytes) {
 std::string EncodeUtf8(std::u16string_view text) {
     std::size_t size = 0;
     for (std::size_t i = 0; i < text.size();) {
-        if (text.size() - i >= 4 && FourAscii(text.data() + i)) {
-            size += 4;
-            i += 4;
-            continue;
-        }
         int units;
         size += Utf8Length(CodePointAt(text, i, units));
         i += static_cast<std::size_t>(units);
@@ -179,12 +151,6 @@ std::string EncodeUtf8(std::u16string_view text) {
     platform::detail::SizeForFilling(out, size);
     char* o = out.data();
     for (std::size_t i = 0; i < text.size();) {
-        if (text.size() - i >= 4 && FourAscii(text.data() + i)) {
-            for (int k = 0; k < 4; ++k) o[k] = static_cast<char>(text[i + k]);
-            o += 4;
-            i += 4;
-            continue;
-        }
         int units;
         o = PutUtf8(o, CodePointAt(text, i, units));
         i += static_cast<std::size_t>(units);
@@ -204,24 +170,33 @@ std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian) {
     return out;
 }
 
-bool StartsWith(std::string_view bytes, std::string_view mark) {
-    return bytes.substr(0, mark.size()) == mark;
-}
-
 }  // namespace
 
 std::u16string DecodeUtf16LE(std::string_view bytes) { return DecodeUtf16(bytes, false); }
 std::u16string DecodeUtf16BE(std::string_view bytes) { return DecodeUtf16(bytes, true); }
 
-std::u16string DecodeByMark(std::string_view bytes, bool& utf8Mark) {
-    utf8Mark = false;
-    if (StartsWith(bytes, "\xEF\xBB\xBF")) {
-        utf8Mark = true;
-        std::u16string text;
-        DecodeUtf8(bytes.substr(3), text);  // empties text when invalid
-        return text;
+ByteOrderMark ByteOrderMarkOf(std::string_view head) {
+    if (head.starts_with("\xEF\xBB\xBF")) return {TextEncoding::Utf8, 3};
+    if (head.starts_with("\xFF\xFE")) return {TextEncoding::Utf16LE, 2};
+    if (head.starts_with("\xFE\xFF")) return {TextEncoding::Utf16BE, 2};
+    return {};
+}
+
+bool DecodeAs(TextEncoding encoding, std::string_view bytes, std::u16string& out) {
+    switch (encoding) {
+        case TextEncoding::Utf8: return DecodeUtf8(bytes, out);
+        case TextEncoding::Utf16LE: out = DecodeUtf16LE(bytes); return true;
+        case TextEncoding::Utf16BE: out = DecodeUtf16BE(bytes); return true;
+        case TextEncoding::Ansi: break;
     }
-    if (StartsWith(bytes, "\xFF\xFE")) return DecodeUtf16LE(bytes.substr(2));
-    if (StartsWith(bytes, "\xFE\xFF")) return DecodeUtf16BE(bytes.substr(2));
-    return platform::DecodeAnsi(bytes);
+    platform::DecodeAnsi(bytes, out);
+    return true;
+}
+
+std::u16string DecodeByMark(std::string_view bytes, bool& utf8Mark) {
+    const ByteOrderMark mark = ByteOrderMarkOf(bytes);
+    utf8Mark = mark.encoding == TextEncoding::Utf8;
+    std::u16string text;
+    DecodeAs(mark.encoding, bytes.substr(mark.bytes), text);  // empties text when invalid
+    return text;
 }

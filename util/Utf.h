@@ -16,6 +16,18 @@ std::string EncodeUtf8(std::u16string_view text);
 // UTF-16 from raw bytes; an odd last byte is dropped.
 std::u16string DecodeUtf16LE(std::string_view bytes);
 std::u16string DecodeUtf16BE(std::string_view bytes);
+// The encoding that a file's first bytes announce: EF BB BF UTF-8, FF FE
+// UTF-16LE, FE FF UTF-16BE (tested in this order), else the active ANSI code
+// page; `bytes` is the length of the mark, which is not part of the text.
+enum class TextEncoding { Ansi, Utf8, Utf16LE, Utf16BE };
+struct ByteOrderMark {
+    TextEncoding encoding = TextEncoding::Ansi;
+    std::size_t bytes = 0;
+};
+ByteOrderMark ByteOrderMarkOf(std::string_view head);
+// The text of bytes without their mark in that encoding (UTF-8 strictly:
+// a malformed sequence gives empty text and false), into out.
+bool DecodeAs(TextEncoding encoding, std::string_view bytes, std::u16string& out);
 // Text from a file's bytes by its byte-order mark: EF BB BF UTF-8, FF FE
 // UTF-16LE, FE FF UTF-16BE, else the active ANSI code page. utf8Mark tells
 // whether the UTF-8 mark was found. An invalid UTF-8 body gives empty text.

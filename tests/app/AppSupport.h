@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "exchange/JwwGaibu.h"
+#include "support/TestFiles.h"
 #include "util/MyFunc.h"
 
 // A store filled directly (not through the reader), with S_Init run, as the
@@ -78,27 +79,9 @@ inline std::vector<Segment> Segments(const std::vector<std::u16string>& lines) {
     return out;
 }
 
-// A fresh folder under the system's temporary folder, removed afterwards.
-class ScratchFolder {
+// The app tests' folder.
+class ScratchFolder : public testsupport::ScratchFolder {
 public:
-    ScratchFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("cl-app-") + info->test_suite_name() + "-" + info->name() +
-                           "-" + std::to_string(std::random_device{}());
-        for (char& c : name) {
-            if (c == '/') c = '_';
-        }
-        dir_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    std::u16string Path(const std::string& file) const { return (dir_ / file).u16string(); }
-    const std::filesystem::path& Dir() const { return dir_; }
-
-private:
-    std::filesystem::path dir_;
+    ScratchFolder() : testsupport::ScratchFolder("cl-app") {}
+    std::u16string Path(const std::string& file) const { return (Dir() / file).u16string(); }
 };

@@ -278,6 +278,7 @@ TEST(CentreLines, WrittenEndPointsAreThoseOfThePlainFormula) {
     std::uniform_int_distribution<int> pick(0, 9);
     const double tilts[] = {0.0, -0.0, 30.0, 1e300, kNaN, kInf};
     const double axes[] = {0.0, 30.0, -12.5, 90.0};
+    TLineDirections directions;  // kept from one drawing to the next
     for (int drawing = 0; drawing < 8; ++drawing) {
         SCOPED_TRACE(drawing);
         Drawing fast, plain;
@@ -289,7 +290,7 @@ TEST(CentreLines, WrittenEndPointsAreThoseOfThePlainFormula) {
             const bool edge = i == 0 || i == 2999;
             const double ka = edge ? 0.0 : (k < 6 ? tilts[k] : (k < 8 ? tilt(rng) : tilts[0]));
             const TCircField e{coord(rng), coord(rng), radius(rng), k % 3 ? 1.0 : 0.5, ka};
-            WriteCentreLines(fast.g, e, 1.5);
+            WriteCentreLines(fast.g, e, 1.5, directions);
             PlainCentreLines(plain.g, e, 1.5);
         }
         ASSERT_EQ(fast.Lines(), plain.Lines());

@@ -234,56 +234,6 @@ TEST(CircleCollection, MatchesThePlainScanOnAdversarialInput) {
     }
 }
 
-// Reserve only makes room: the storage is allocated once, the length still
-// grows by the chunk rule, and the collection is what it would be without.
-TEST(CircleCollection, ReserveMakesRoomAndChangesNothingElse) {
-    CentreSource src(7);
-    TCircCollection reserved, plain;
-    reserved.Add(1, 1, 1, 1, 0);
-    plain.Add(1, 1, 1, 1, 0);
-    reserved.Reserve(5000);
-    const TCircField* storage = reserved.cir.data();
-    EXPECT_EQ(reserved.cir.size(), 100u);
-    for (int k = 0; k < 5000; ++k) {
-        const double cx = src.Coordinate(), cy = src.Coordinate();
-        const double cr = src.Radius(), ch = src.Flatness(), ka = src.Tilt();
-        reserved.Add(cx, cy, cr, ch, ka);
-        plain.Add(cx, cy, cr, ch, ka);
-    }
-    EXPECT_EQ(reserved.cir.data(), storage);
-    EXPECT_EQ(reserved.cir.size() % 100, 0u);
-    ASSERT_EQ(reserved.cirN, plain.cirN);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(plain.cirN); ++i)
-        ASSERT_TRUE(SameBits(reserved.cir[i], plain.cir[i])) << "entry " << i;
-    EXPECT_EQ(reserved.FindCentre(1, 1), plain.FindCentre(1, 1));
-}
-
-// AddAll works out a run's cells before it adds them and fetches ahead; it
-// must still see every earlier add of the run, so runs of every length,
-// longer than its inner run of 256 included, give the plain scan's result.
-TEST(CircleCollection, AddAllMatchesThePlainScan) {
-    for (unsigned seed = 1; seed <= 20; ++seed) {
-        SCOPED_TRACE(seed);
-        CentreSource src(seed);
-        std::vector<TCircField> fields;
-        for (int step = 0; step < 3000; ++step) {
-            const double cx = src.Coordinate(), cy = src.Coordinate();
-            fields.push_back({cx, cy, src.Radius(), src.Flatness(), src.Tilt()});
-        }
-        TCircCollection c;
-        PlainCollection p;
-        std::mt19937 rng(seed);
-        for (std::size_t at = 0; at < fields.size();) {
-            const std::size_t n = std::min<std::size_t>(fields.size() - at, rng() % 700);
-            c.AddAll(fields.data() + at, n);
-            for (std::size_t k = at; k < at + n; ++k)
-                p.Add(fields[k].cx, fields[k].cy, fields[k].cr, fields[k].ch, fields[k].ka);
-            at += n;
-        }
-        ExpectSameCollection(c, p);
-    }
-}
-
 // Entities that grow while their centres creep along: each one replaces the
 // entry that it matches and moves it by almost the tolerance, across cells,
 // into reach of the other walkers.

@@ -25,6 +25,7 @@
 #include <system_error>
 #include <vector>
 
+#include "support/TestFiles.h"
 #include "app/SettingsFile.h"
 #include "app/ToolOptions.h"
 #include "exchange/JwwGaibu.h"
@@ -43,10 +44,7 @@ bool Exists(const fs::path& p) {
     return fs::exists(p, ec);
 }
 
-std::string ReadBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using testsupport::ReadBytes;
 
 void WriteBytes(const fs::path& p, const std::string& bytes) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TestFiles.h"
 #include "app/Unit1.h"
 #include "ui/Application.h"
 #include "ui/headless/Headless.h"
@@ -20,28 +21,14 @@ inline std::string Narrow(const std::u16string& s) {
     return out;
 }
 
-// A fresh, empty folder, removed again at the end of the test.
-class ScratchFolder {
+// The form tests' folder.
+class ScratchFolder : public testsupport::ScratchFolder {
 public:
-    ScratchFolder() {
-        static std::atomic<int> serial{0};
-        const auto name = "cl-form-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                          std::to_string(serial++) + "-" +
-                          ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        dir_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ScratchFolder() : testsupport::ScratchFolder("cl-form") {}
 
     // The folder's path with its separator at the end, as the form notes it.
     std::u16string Folder() const {
-        std::u16string s = dir_.u16string();
+        std::u16string s = Dir().u16string();
         s.push_back(static_cast<char16_t>(std::filesystem::path::preferred_separator));
         return s;
     }
@@ -59,13 +46,10 @@ public:
     // Names of everything in the folder, sorted.
     std::vector<std::string> Listing() const {
         std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+        for (const auto& e : std::filesystem::directory_iterator(Dir())) names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
-
-private:
-    std::filesystem::path dir_;
 };
 
 // TForm1 with its program file in a scratch folder.

@@ -351,26 +351,6 @@ TEST(TransferFile, LongLinesAndManyTokensInAFile) {
     EXPECT_EQ(r.EntN, 2);
 }
 
-// A first look at the file sizes each entity array once, to the whole chunks
-// that its records need, in every encoding (growing by doubling would leave
-// 4000 and 8000 here).
-TEST(TransferFile, ArraysAreSizedOnceFromAFirstLook) {
-    std::u16string text = u"hk 0\r\n";
-    for (int k = 0; k < 2100; ++k) text += u"ci 1 2 3\r\n  1 2 3 4\n";
-    for (int k = 0; k < 200; ++k) text += u"\t-1 2 3 4\r\n";
-    CodePage932 cp;
-    for (const std::string& bytes : {platform::EncodeAnsi(text), kUtf8Mark + Utf8(text),
-                                     kUtf16LEMark + Utf16(text, false), kUtf16BEMark + Utf16(text, true)}) {
-        Reader r;
-        ASSERT_TRUE(ReadBytes(r, bytes));
-        ASSERT_EQ(r.EntCircN, 2100);
-        ASSERT_EQ(r.EntLineN, 2300);
-        EXPECT_EQ(r.EntCirc.capacity(), 3000u);
-        EXPECT_EQ(r.EntLine.capacity(), 3000u);
-        EXPECT_EQ(r.EntNo.capacity(), 5000u);
-    }
-}
-
 // The file is decoded and parsed a piece of whole lines at a time; that reads
 // exactly what decoding the whole file first and parsing its text reads, in
 // every encoding: CR LF pairs split right at the borders that any piece size

@@ -13,17 +13,14 @@
 #include <vector>
 
 #include "exchange/JwwGaibu.h"
+#include "exchange/reader/Reader.h"
+#include "support/TestFiles.h"
 #include "util/Platform.h"
 
 namespace readertest {
 
 struct Reader : TJGdata {
     using TJGdata::ReadTempLine;
-    using TJGdata::ReadTempText;
-    using TJGdata::TokenizeFileLine;
-    using TJGdata::TokenizeLine;
-    using TJGdata::TTokenLine;
-    using TJGdata::r_Line;
     using TJGdata::w_Attr;
     using TJGdata::w_Col;
     using TJGdata::w_CrvFl;
@@ -45,6 +42,12 @@ struct Reader : TJGdata {
     using TJGdata::w_PtCol;
     using TJGdata::w_SlCol;
     using TJGdata::w_Wid;
+
+    // A scratch line for the tokenizer tests.
+    TTokenLine r_Line;
+
+    // The lines of a decoded text, as the file reader parses each piece.
+    void ReadTempText(std::u16string_view text) { TTransferReader(*this).ReadText(text); }
 
     // Passes the lines of text (separated by '\n') to the line parser.
     void Read(std::u16string_view text) {
@@ -145,12 +148,9 @@ inline const std::string kUtf16LEMark = "\xFF\xFE";
 inline const std::string kUtf16BEMark = "\xFE\xFF";
 
 // Puts the ANSI code page to 932 for one test, whatever the system's is.
-class CodePage932 {
+class CodePage932 : public testsupport::CodePageScope {
 public:
-    CodePage932() { platform::SetCodePageOverride(932); }
-    ~CodePage932() { platform::SetCodePageOverride(0); }
-    CodePage932(const CodePage932&) = delete;
-    CodePage932& operator=(const CodePage932&) = delete;
+    CodePage932() : CodePageScope(932) {}
 };
 
 }  // namespace readertest

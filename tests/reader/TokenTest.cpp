@@ -135,7 +135,7 @@ TEST(Tokenizer, AgreesWithTheCharacterRulesOnRandomLines) {
         // In a file the line ends at its first CR, LF or NUL.
         const std::u16string text = u"ab\n" + line + u"\n";
         const std::size_t end = text.find_first_of(std::u16string_view(u"\r\n\0", 3), 3);
-        ASSERT_EQ(Reader::TokenizeFileLine(text, 3, r.r_Line), end);
+        ASSERT_EQ(TokenizeFileLine(text, 3, r.r_Line), end);
         Toks got;
         for (int k = 0; k < r.r_Line.n; ++k) got.emplace_back(r.r_Line[k]);
         ASSERT_EQ(got, ReferenceTokens(std::u16string_view(text).substr(3, end - 3)))

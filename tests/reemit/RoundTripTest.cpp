@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TestFiles.h"
 #include "reemit/Probe.h"
 #include "util/Utf.h"
 
@@ -126,17 +127,8 @@ private:
     fs::path dir_;
 };
 
-void WriteBytes(const fs::path& p, const std::string& bytes) {
-    std::ofstream f(p, std::ios::binary);
-    f << bytes;
-}
-
-std::string ReadBytes(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
 
 std::string Num(double v) {
     char buf[40];

@@ -124,11 +124,6 @@ const Tables& Cp932() {
     return *tables;
 }
 
-bool EightAscii(const unsigned char* p) {
-    std::uint64_t w;
-    std::memcpy(&w, p, 8);
-    return (w & 0x8080808080808080ull) == 0;
-}
 
 }  // namespace
 
@@ -141,17 +136,6 @@ void DecodeCp932(std::string_view bytes, std::u16string& out) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = p + bytes.size();
     while (p < end) {
-        if (end - p >= 16 && platform::detail::WidenSixteenAscii(reinterpret_cast<const char*>(p), o)) {
-            p += 16;
-            o += 16;
-            continue;
-        }
-        if (end - p >= 8 && EightAscii(p)) {
-            for (int k = 0; k < 8; ++k) o[k] = p[k];
-            p += 8;
-            o += 8;
-            continue;
-        }
         const unsigned b = *p;
         if (b < 0x80) {
             *o++ = static_cast<char16_t>(b);
@@ -174,12 +158,6 @@ void DecodeCp932(std::string_view bytes, std::u16string& out) {
 
 namespace {
 
-bool FourAscii(const char16_t* p) {
-    std::uint64_t w;
-    std::memcpy(&w, p, 8);
-    return (w & 0xFF80FF80FF80FF80ull) == 0;
-}
-
 // The code of the character at *p, which is not ASCII, stepping p past it:
 // above 0xFF for two bytes, "?" for a character CP932 lacks (a surrogate
 // pair counts as one character).
@@ -198,10 +176,7 @@ std::size_t EncodedSize(const Tables& t, std::u16string_view text) {
     const char16_t* p = text.data();
     const char16_t* end = p + text.size();
     while (p < end) {
-        if (end - p >= 4 && FourAscii(p)) {
-            p += 4;
-            size += 4;
-        } else if (*p < 0x80) {
+        if (*p < 0x80) {
             ++p;
             ++size;
         } else {
@@ -223,11 +198,7 @@ std::string EncodeCp932(std::u16string_view text) {
     const char16_t* p = text.data();
     const char16_t* end = p + text.size();
     while (p < end) {
-        if (end - p >= 4 && FourAscii(p)) {
-            for (int k = 0; k < 4; ++k) o[k] = static_cast<char>(p[k]);
-            p += 4;
-            o += 4;
-        } else if (*p < 0x80) {
+        if (*p < 0x80) {
             *o++ = static_cast<char>(*p++);
         } else {
             const std::uint16_t code = NextCode(t, p, end);

@@ -11,49 +11,6 @@
 namespace platform {
 namespace {
 
-// A descriptor closed on every path out; Close() reports the close itself.
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-    bool ok() const { return fd_ >= 0; }
-    bool Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;  // a delayed write error shows here
-    }
-
-private:
-    int fd_;
-};
-
-// Reads straight into the buffer, sized by the file's size; reads on past
-// that size should the file have grown meanwhile.
-bool ReadAll(int fd, std::string& bytes) {
-    struct stat st{};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) return false;
-    std::size_t expected = S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
-    detail::SizeForFilling(bytes, expected + 1);  // one more byte shows the end
-    std::size_t got = 0;
-    for (;;) {
-        if (got == bytes.size()) bytes.resize(bytes.size() * 2 + 65536);
-        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        got += static_cast<std::size_t>(n);
-    }
-    bytes.resize(got);
-    return true;
-}
-
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -76,26 +33,6 @@ bool FileExists(const std::u16string& path) {
 bool RemoveFile(const std::u16string& path) {
     std::string native;
     return posix::ToNativePath(path, native) && ::unlink(native.c_str()) == 0;
-}
-
-bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
-    bytes.clear();
-    std::string native;
-    if (!posix::ToNativePath(path, native)) return false;
-    Fd fd(::open(native.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.ok()) return false;
-    if (!ReadAll(fd.get(), bytes)) {
-        bytes.clear();
-        return false;
-    }
-    return true;
-}
-
-bool WriteWholeFile(const std::u16string& path, std::string_view bytes) {
-    FileWriter out;
-    if (!out.Open(path)) return false;
-    const bool written = out.Write(bytes);
-    return out.Close() && written;
 }
 
 FileWriter::~FileWriter() {

@@ -64,39 +64,6 @@ bool FileExists(const std::u16string& path) {
 
 bool RemoveFile(const std::u16string& path) { return Usable(path) && DeleteFileW(Wide(path)) != 0; }
 
-// Reads straight into the buffer, sized by the file's size; reads on past
-// that size should the file have grown meanwhile.
-bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
-    bytes.clear();
-    if (!Usable(path)) return false;
-    Handle h(CreateFileW(Wide(path), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-    LARGE_INTEGER size{};
-    if (!h.ok() || !GetFileSizeEx(h.get(), &size)) return false;
-    detail::SizeForFilling(bytes, static_cast<std::size_t>(size.QuadPart) + 1);  // one more byte shows the end
-    std::size_t got = 0;
-    for (;;) {
-        if (got == bytes.size()) bytes.resize(bytes.size() * 2 + 65536);
-        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - got, 1u << 30));
-        DWORD n = 0;
-        if (!ReadFile(h.get(), bytes.data() + got, want, &n, nullptr)) {
-            bytes.clear();
-            return false;
-        }
-        if (n == 0) break;
-        got += n;
-    }
-    bytes.resize(got);
-    return true;
-}
-
-bool WriteWholeFile(const std::u16string& path, std::string_view bytes) {
-    FileWriter out;
-    if (!out.Open(path)) return false;
-    const bool written = out.Write(bytes);
-    return out.Close() && written;
-}
-
 namespace {
 
 HANDLE AsHandle(std::intptr_t h) { return reinterpret_cast<HANDLE>(h); }

@@ -3,7 +3,7 @@
 // gives the drawing's current value.
 #include <string_view>
 
-#include "exchange/JwwGaibu.h"
+#include "exchange/reader/Reader.h"
 #include "util/MyFunc.h"
 
 namespace {
@@ -34,114 +34,114 @@ void TakeFirst(bool& flag, int& current, int v) {
 
 }  // namespace
 
-void TJGdata::RdLGrp(const TTokenLine& tk) {
+void TTransferReader::RdLGrp(const TTokenLine& tk) {
     const int g = HexDigitAt2(tk[0]);
-    TakeFirst(w_FlgLGrp, CurLGrp, g);
-    w_LGrp = g;
-    if (tk.n >= 2 && LGrpStat.size() >= 16) LGrpStat[static_cast<std::size_t>(g)] = tk.Int(1);
-    w_CrvFl = false;
+    TakeFirst(g_.w_FlgLGrp, g_.CurLGrp, g);
+    g_.w_LGrp = g;
+    if (tk.n >= 2 && g_.LGrpStat.size() >= 16) g_.LGrpStat[static_cast<std::size_t>(g)] = tk.Int(1);
+    g_.w_CrvFl = false;
 }
 
-void TJGdata::RdLay(const TTokenLine& tk) {
+void TTransferReader::RdLay(const TTokenLine& tk) {
     const int y = HexDigitAt2(tk[0]);
-    TakeFirst(w_FlgLay, CurLay, y);
-    w_Lay = y;
+    TakeFirst(g_.w_FlgLay, g_.CurLay, y);
+    g_.w_Lay = y;
     // w_LGrp may hold any value that the appending interface gave it.
-    if (tk.n >= 2 && w_LGrp >= 0 && w_LGrp <= 15 && LayStat.size() >= 256)
-        LayStat[static_cast<std::size_t>(w_LGrp * 16 + w_Lay)] = tk.Int(1);
-    w_CrvFl = false;
+    if (tk.n >= 2 && g_.w_LGrp >= 0 && g_.w_LGrp <= 15 && g_.LayStat.size() >= 256)
+        g_.LayStat[static_cast<std::size_t>(g_.w_LGrp * 16 + g_.w_Lay)] = tk.Int(1);
+    g_.w_CrvFl = false;
 }
 
-void TJGdata::RdCol(const TTokenLine& tk) {
+void TTransferReader::RdCol(const TTokenLine& tk) {
     const int c = IntAfterKeyword(tk[0]);
-    TakeFirst(w_FlgCol, CurCol, c);
-    w_Col = c;
-    if (c == 10 && tk.n >= 2) w_SlCol = tk.Int(1);  // the solid colour value
-    w_CrvFl = false;
+    TakeFirst(g_.w_FlgCol, g_.CurCol, c);
+    g_.w_Col = c;
+    if (c == 10 && tk.n >= 2) g_.w_SlCol = tk.Int(1);  // the solid colour value
+    g_.w_CrvFl = false;
 }
 
-void TJGdata::RdLtp(const TTokenLine& tk) {
+void TTransferReader::RdLtp(const TTokenLine& tk) {
     const int t = IntAfterKeyword(tk[0]);
-    TakeFirst(w_FlgLtp, CurLtp, t);
-    w_Ltp = t;
-    w_CrvFl = false;
+    TakeFirst(g_.w_FlgLtp, g_.CurLtp, t);
+    g_.w_Ltp = t;
+    g_.w_CrvFl = false;
 }
 
-void TJGdata::RdWid(const TTokenLine& tk) {
+void TTransferReader::RdWid(const TTokenLine& tk) {
     const int w = IntAfterKeyword(tk[0]);
-    TakeFirst(w_FlgWid, CurWid, w);
-    w_Wid = w;
-    WidF = true;
-    w_CrvFl = false;
+    TakeFirst(g_.w_FlgWid, g_.CurWid, w);
+    g_.w_Wid = w;
+    g_.WidF = true;
+    g_.w_CrvFl = false;
 }
 
-void TJGdata::RdFont(const TTokenLine& tk) {
+void TTransferReader::RdFont(const TTokenLine& tk) {
     const View f = tk[0].substr(3);
-    if (CurFont.empty()) CurFont.assign(f);
-    w_Font.assign(f);
-    w_CrvFl = false;
+    if (g_.CurFont.empty()) g_.CurFont.assign(f);
+    g_.w_Font.assign(f);
+    g_.w_CrvFl = false;
 }
 
 // Text kind; kind 0 with four values also gives the free size and colour,
 // kind 0 without them keeps the free size read before.
-void TJGdata::RdMjs(const TTokenLine& tk) {
+void TTransferReader::RdMjs(const TTokenLine& tk) {
     const int m = IntAfterKeyword(tk[0]);
     const bool freeSize = m == 0 && tk.n >= 5;
-    if (w_FlgMjs) {
-        CurMjs = m;
+    if (g_.w_FlgMjs) {
+        g_.CurMjs = m;
         if (freeSize) {
-            CurMjsW = tk.Real(1);
-            CurMjsH = tk.Real(2);
-            CurMjsD = tk.Real(3);
-            CurMjsC = tk.Int(4);
+            g_.CurMjsW = tk.Real(1);
+            g_.CurMjsH = tk.Real(2);
+            g_.CurMjsD = tk.Real(3);
+            g_.CurMjsC = tk.Int(4);
         }
-        w_FlgMjs = false;
+        g_.w_FlgMjs = false;
     }
-    w_Mjs = m;
+    g_.w_Mjs = m;
     if (freeSize) {
-        w_MjsW = tk.Real(1);
-        w_MjsH = tk.Real(2);
-        w_MjsD = tk.Real(3);
-        w_MjsC = tk.Int(4);
+        g_.w_MjsW = tk.Real(1);
+        g_.w_MjsH = tk.Real(2);
+        g_.w_MjsD = tk.Real(3);
+        g_.w_MjsC = tk.Int(4);
     }
-    w_CrvFl = false;
+    g_.w_CrvFl = false;
 }
 
 // Text code: the keyword's third character alone, 0 outside 0..8.
-void TJGdata::RdMbs(const TTokenLine& tk) {
+void TTransferReader::RdMbs(const TTokenLine& tk) {
     const int b = TextToIntView(tk[0].substr(2, 1));
-    w_Mbs = b >= 0 && b <= 8 ? b : 0;
-    w_CrvFl = false;
+    g_.w_Mbs = b >= 0 && b <= 8 ? b : 0;
+    g_.w_CrvFl = false;
 }
 
 // "z1" to "z5": one attribute bit for the next entity; the polyline group
 // stays open.
-void TJGdata::RdAttrBit(int bit) { w_Attr |= bit; }
+void TTransferReader::RdAttrBit(int bit) { g_.w_Attr |= bit; }
 
-void TJGdata::RdPtCol(const TTokenLine& tk) {
-    w_PtCol = IntAfterKeyword(tk[0]);
-    w_CrvFl = false;
+void TTransferReader::RdPtCol(const TTokenLine& tk) {
+    g_.w_PtCol = IntAfterKeyword(tk[0]);
+    g_.w_CrvFl = false;
 }
 
-void TJGdata::RdPLineStart() {
-    ++w_CrvNo;
-    w_CrvFl = true;
-    w_DimFl = false;
+void TTransferReader::RdPLineStart() {
+    ++g_.w_CrvNo;
+    g_.w_CrvFl = true;
+    g_.w_DimFl = false;
 }
 
-void TJGdata::RdDimStart() {
-    w_DimFl = true;
-    w_CrvFl = false;
+void TTransferReader::RdDimStart() {
+    g_.w_DimFl = true;
+    g_.w_CrvFl = false;
 }
 
-void TJGdata::RdGroupEnd() {
-    w_CrvFl = false;
-    w_DimFl = false;
+void TTransferReader::RdGroupEnd() {
+    g_.w_CrvFl = false;
+    g_.w_DimFl = false;
 }
 
 // "hp", the point's number and an optional suffix "-", "ln", "ci" or "ch"
 // (the last one found decides), then x and y.
-void TJGdata::RdIndPoint(const TTokenLine& tk) {
+void TTransferReader::RdIndPoint(const TTokenLine& tk) {
     const View t0 = tk[0];
     View s = t0.substr(2);
     int sta = 0;
@@ -153,14 +153,14 @@ void TJGdata::RdIndPoint(const TTokenLine& tk) {
         sta = k + 1;
     }
     const int n = TextToIntView(s);
-    if (n < 1 || n > 99 || IPoints.size() < 100) return;
-    IPoints[static_cast<std::size_t>(n)] = TJwwIndPoint{true, tk.Real(1), tk.Real(2), sta};
-    ++IPointN;
+    if (n < 1 || n > 99 || g_.IPoints.size() < 100) return;
+    g_.IPoints[static_cast<std::size_t>(n)] = TJwwIndPoint{true, tk.Real(1), tk.Real(2), sta};
+    ++g_.IPointN;
 }
 
 // "hhp", the number, and an optional suffix "ln", "ci" or "ch": the number
 // of the indexed point that the next entity belongs to.
-void TJGdata::RdIndPointNo(const TTokenLine& tk) {
+void TTransferReader::RdIndPointNo(const TTokenLine& tk) {
     const View t0 = tk[0];
     std::size_t len = t0.size();
     constexpr View suffixes[] = {u"ln", u"ci", u"ch"};
@@ -168,5 +168,5 @@ void TJGdata::RdIndPointNo(const TTokenLine& tk) {
         const std::size_t p = t0.find(suffix);
         if (p != View::npos && p >= 3) len = p - 3;
     }
-    w_IPNo = TextToIntView(t0.substr(3, len));
+    g_.w_IPNo = TextToIntView(t0.substr(3, len));
 }

@@ -7,7 +7,7 @@
 // exactly four tokens as a line.
 #include <string_view>
 
-#include "exchange/JwwGaibu.h"
+#include "exchange/reader/Reader.h"
 
 namespace {
 
@@ -23,15 +23,15 @@ int TextKeywordNo(View t0) {
 
 }  // namespace
 
-void TJGdata::ReadTempLine(const std::u16string& line) { ReadTempLineView(line); }
+void TJGdata::ReadTempLine(const std::u16string& line) { TTransferReader(*this).ReadLine(line); }
 
-void TJGdata::ReadTempLineView(std::u16string_view line) {
-    TokenizeLine(line, r_Line);
-    if (r_Line.n == 1 && r_Line.t[0].empty()) return;  // empty or separators only
-    DispatchLine(r_Line);
+void TTransferReader::ReadLine(std::u16string_view line) {
+    TokenizeLine(line, line_);
+    if (line_.n == 1 && line_.t[0].empty()) return;  // empty or separators only
+    Dispatch(line_);
 }
 
-void TJGdata::DispatchLine(const TTokenLine& tk) {
+void TTransferReader::Dispatch(const TTokenLine& tk) {
     const View t0 = tk[0];
     const int n = tk.n;
     if (t0.size() >= 5 && t0.find(u"file=") != View::npos) return RdFileName(tk);
@@ -66,8 +66,8 @@ void TJGdata::DispatchLine(const TTokenLine& tk) {
         if (t0.starts_with(u"cn$")) return RdFont(tk);
         if (t0.starts_with(u"cn")) return RdMjs(tk);
         if (t0.starts_with(u"cc")) return RdMbs(tk);
-        if (t0 == u"ci" && n == 4) return RdEntity(&TJGdata::RdCircle, tk);
-        if (t0 == u"ci" && n >= 8) return RdEntity(&TJGdata::RdArc, tk);
+        if (t0 == u"ci" && n == 4) return RdEntity(&TTransferReader::RdCircle, tk);
+        if (t0 == u"ci" && n >= 8) return RdEntity(&TTransferReader::RdArc, tk);
         const int no = TextKeywordNo(t0);
         if (no >= 0 && n >= 6) {
             RdTextOrDim(tk, no);
@@ -81,8 +81,8 @@ void TJGdata::DispatchLine(const TTokenLine& tk) {
     case u'p':
         if (t0.starts_with(u"pn")) return RdPtCol(tk);
         if (t0 == u"pl") return RdPLineStart();
-        if (t0 == u"pt" && n == 3) return RdEntity(&TJGdata::RdPoint, tk);
-        if (t0 == u"pt" && n >= 6) return RdEntity(&TJGdata::RdMark, tk);
+        if (t0 == u"pt" && n == 3) return RdEntity(&TTransferReader::RdPoint, tk);
+        if (t0 == u"pt" && n >= 6) return RdEntity(&TTransferReader::RdMark, tk);
         break;
     case u'm':
         if (t0 == u"msg") return RdDimStart();
@@ -91,15 +91,15 @@ void TJGdata::DispatchLine(const TTokenLine& tk) {
         if (t0 == u"#") return RdGroupEnd();
         break;
     case u'B':
-        if (t0 == u"BL" && n >= 4) return RdEntity(&TJGdata::RdBlock, tk);
+        if (t0 == u"BL" && n >= 4) return RdEntity(&TTransferReader::RdBlock, tk);
         break;
     case u's':
-        if (t0 == u"sl" && (n == 5 || n == 7 || n >= 9)) return RdEntity(&TJGdata::RdSolid, tk);
+        if (t0 == u"sl" && (n == 5 || n == 7 || n >= 9)) return RdEntity(&TTransferReader::RdSolid, tk);
         if (n >= 9) {
-            if (t0 == u"sc") return RdEntity(&TJGdata::RdSolidCircle, tk);
-            if (t0 == u"se") return RdEntity(&TJGdata::RdSolidRound, tk);
-            if (t0 == u"so") return RdEntity(&TJGdata::RdSolidRing, tk);
-            if (t0 == u"sg") return RdEntity(&TJGdata::RdSolidRing2, tk);
+            if (t0 == u"sc") return RdEntity(&TTransferReader::RdSolidCircle, tk);
+            if (t0 == u"se") return RdEntity(&TTransferReader::RdSolidRound, tk);
+            if (t0 == u"so") return RdEntity(&TTransferReader::RdSolidRing, tk);
+            if (t0 == u"sg") return RdEntity(&TTransferReader::RdSolidRing2, tk);
         }
         break;
     default:
@@ -111,14 +111,14 @@ void TJGdata::DispatchLine(const TTokenLine& tk) {
 // An entity record of the tests before the last: the entity is stored, then
 // the one-shot attributes are spent and any open polyline group or dimension
 // is closed.
-void TJGdata::RdEntity(void (TJGdata::*read)(const TTokenLine&), const TTokenLine& tk) {
+void TTransferReader::RdEntity(void (TTransferReader::*read)(const TTokenLine&), const TTokenLine& tk) {
     (this->*read)(tk);
     RdEntityDone();
 }
 
-void TJGdata::RdEntityDone() {
-    w_Attr = 0;
-    w_IPNo = 0;
-    w_CrvFl = false;
-    w_DimFl = false;
+void TTransferReader::RdEntityDone() {
+    g_.w_Attr = 0;
+    g_.w_IPNo = 0;
+    g_.w_CrvFl = false;
+    g_.w_DimFl = false;
 }

@@ -16,14 +16,9 @@
 //
 // The same scanner serves a single line (where CR, LF and NUL are ordinary
 // characters) and the decoded file, where it stops at the line's end, so
-// that the text is walked once. Where SSE2 is there (every x86-64 target),
-// sixteen characters are classified at a time.
-#include "exchange/JwwGaibu.h"
+// that the text is walked once.
+#include "exchange/reader/Reader.h"
 #include "util/MyFunc.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -35,48 +30,11 @@ bool IsLineEnd(char16_t c) {
     return kInFile && (c == u'\r' || c == u'\n' || c == u'\0');
 }
 
-#if defined(__SSE2__)
-// The sixteen characters at p as sixteen bytes: the signed saturation turns
-// every unit above 0x7F into 0x7F or 0x80, neither of them a character that
-// the scanner looks for, and keeps every other one as it is.
-__m128i Narrow16(const char16_t* p) {
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8));
-    return _mm_packs_epi16(a, b);
-}
-
-__m128i Equal(__m128i bytes, char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); }
-
-unsigned Mask(__m128i m) { return static_cast<unsigned>(_mm_movemask_epi8(m)); }
-
-// Bit k is set when character k of the sixteen at p is CR, LF or NUL.
-unsigned LineEnds16(const char16_t* p) {
-    const __m128i v = Narrow16(p);
-    return Mask(_mm_or_si128(_mm_or_si128(Equal(v, '\r'), Equal(v, '\n')), Equal(v, '\0')));
-}
-
-// Separators (blank, tab) and stops ('"', '=', and in a file CR, LF, NUL).
-template <bool kInFile>
-void Classify16(const char16_t* p, unsigned& sep, unsigned& stop) {
-    const __m128i v = Narrow16(p);
-    sep = Mask(_mm_or_si128(Equal(v, ' '), Equal(v, '\t')));
-    __m128i s = _mm_or_si128(Equal(v, '"'), Equal(v, '='));
-    if (kInFile) s = _mm_or_si128(s, _mm_or_si128(_mm_or_si128(Equal(v, '\r'), Equal(v, '\n')), Equal(v, '\0')));
-    stop = Mask(s);
-}
-#endif
-
 // The end of the line from pos on: the end of the text, or in a file the
 // first CR, LF or NUL.
 template <bool kInFile>
 std::size_t LineEndFrom(View text, std::size_t pos) {
     if (!kInFile) return text.size();
-#if defined(__SSE2__)
-    for (; pos + 16 <= text.size(); pos += 16) {
-        const unsigned m = LineEnds16(text.data() + pos);
-        if (m) return pos + static_cast<std::size_t>(__builtin_ctz(m));
-    }
-#endif
     while (pos < text.size() && !IsLineEnd<true>(text[pos])) ++pos;
     return pos;
 }
@@ -91,27 +49,6 @@ public:
     // Tokenizes the line from pos; returns where it ends.
     std::size_t Run(std::size_t pos) {
         const std::size_t end = text_.size();
-#if defined(__SSE2__)
-        for (; pos + 16 <= end; pos += 16) {
-            unsigned sep = 0, stop = 0;
-            Classify16<kInFile>(text_.data() + pos, sep, stop);
-            const unsigned limit = stop ? static_cast<unsigned>(__builtin_ctz(stop)) : 16;
-            const unsigned valid = (1u << limit) - 1;  // the characters before the stop
-            const unsigned tok = ~sep & valid;
-            const unsigned before = (tok << 1) | (inToken_ ? 1u : 0u);  // predecessor in a token
-            unsigned events = (tok & ~before) | (~tok & valid & before);
-            while (events) {  // token starts and token ends, in order
-                const unsigned k = static_cast<unsigned>(__builtin_ctz(events));
-                events &= events - 1;
-                if (tok >> k & 1u) {
-                    Begin(pos + k);
-                } else if (End(pos + k)) {
-                    return Full(pos + k);
-                }
-            }
-            if (stop) return AtStop(pos + limit);
-        }
-#endif
         for (; pos < end; ++pos) {
             const char16_t c = text_[pos];
             if (c == u' ' || c == u'\t') {
@@ -180,27 +117,17 @@ private:
 
 template <bool kInFile, class Line>
 std::size_t Tokenize(View text, std::size_t pos, Line& tk) {
-    tk.reals = nullptr;  // the numbers are those of the new tokens
     return LineScanner<kInFile, Line>(text, tk).Run(pos);
 }
 
 }  // namespace
 
-void TJGdata::TokenizeLine(std::u16string_view line, TTokenLine& tk) {
-    Tokenize<false>(line, 0, tk);
-}
+void TokenizeLine(std::u16string_view line, TTokenLine& tk) { Tokenize<false>(line, 0, tk); }
 
-std::size_t TJGdata::TokenizeFileLine(std::u16string_view text, std::size_t pos, TTokenLine& tk) {
+std::size_t TokenizeFileLine(std::u16string_view text, std::size_t pos, TTokenLine& tk) {
     return Tokenize<true>(text, pos, tk);
 }
 
-std::size_t TJGdata::FindLineEnd(std::u16string_view text, std::size_t pos) {
-    return LineEndFrom<true>(text, pos);
-}
+double TTokenLine::Real(int k) const { return TextToRealView((*this)[k]); }
 
-double TJGdata::TTokenLine::Real(int k) const {
-    if (reals) return k >= 0 && k < n ? reals[k] : 0.0;
-    return TextToRealView((*this)[k]);
-}
-
-int TJGdata::TTokenLine::Int(int k) const { return TextToIntView((*this)[k]); }
+int TTokenLine::Int(int k) const { return TextToIntView((*this)[k]); }

@@ -1,0 +1,86 @@
+// Solid records of the transfer file. A polygon solid ("sl") with two,
+// three or four points is stored with coinciding points reduced; circular,
+// circumference and ring solids are stored as read. Every solid carries the
+// working solid colour.
+#include <cmath>
+
+#include "exchange/reader/Reader.h"
+
+namespace {
+
+struct Pt {
+    double x, y;
+};
+
+// Points closer than this on both axes are one point of a polygon solid.
+constexpr double kSolidTolerance = 1e-12;
+
+bool Same(Pt p, Pt q) {
+    return std::fabs(p.x - q.x) <= kSolidTolerance && std::fabs(p.y - q.y) <= kSolidTolerance;
+}
+
+}  // namespace
+
+// "sl" with N = 5, 7 or at least 9 tokens: two, three or four points, the
+// first case that applies deciding the stored kind; the points keep their
+// order.
+void TTransferReader::RdSolid(const TTokenLine& tk) {
+    const Pt p1{tk.Real(1), tk.Real(2)}, p2{tk.Real(3), tk.Real(4)};
+    if (tk.n == 5) return g_.StoreSolid2(p1.x, p1.y, p2.x, p2.y);
+    const Pt p3{tk.Real(5), tk.Real(6)};
+    if (tk.n == 7) {
+        if (Same(p2, p1)) return g_.StoreSolid2(p1.x, p1.y, p3.x, p3.y);
+        if (Same(p3, p2)) return g_.StoreSolid2(p1.x, p1.y, p2.x, p2.y);
+        return g_.StoreSolid3(p1.x, p1.y, p2.x, p2.y, p3.x, p3.y);
+    }
+    const Pt p4{tk.Real(7), tk.Real(8)};
+    if (Same(p2, p1) && Same(p3, p1)) return g_.StoreSolid2(p1.x, p1.y, p4.x, p4.y);
+    if (Same(p3, p2) && Same(p4, p2)) return g_.StoreSolid2(p1.x, p1.y, p2.x, p2.y);
+    if (Same(p2, p1) && Same(p4, p3)) return g_.StoreSolid2(p1.x, p1.y, p3.x, p3.y);
+    if (Same(p4, p1) || Same(p4, p2) || Same(p4, p3))
+        return g_.StoreSolid3(p1.x, p1.y, p2.x, p2.y, p3.x, p3.y);
+    if (Same(p3, p1) || Same(p3, p2)) return g_.StoreSolid3(p1.x, p1.y, p2.x, p2.y, p4.x, p4.y);
+    if (Same(p2, p1)) return g_.StoreSolid3(p1.x, p1.y, p3.x, p3.y, p4.x, p4.y);
+    g_.StoreSolid4(p1.x, p1.y, p2.x, p2.y, p3.x, p3.y, p4.x, p4.y);
+}
+
+namespace {
+
+// Centre, radius, flatness, tilt and the two angles of a round solid.
+template <class T, class Tokens>
+void FillRound(T& e, int color, const Tokens& tk) {
+    e.Color = color;
+    e.cx = tk.Real(1);
+    e.cy = tk.Real(2);
+    e.cr = tk.Real(3);
+    e.he = tk.Real(4);
+    e.ka = tk.Real(5);
+    e.sa = tk.Real(6);
+    e.da = tk.Real(7);
+}
+
+}  // namespace
+
+void TTransferReader::RdSolidCircle(const TTokenLine& tk) {
+    TJwwEntSldC& e = g_.AppendEntity(kindSolidC, g_.EntSldC, g_.EntSldCN);
+    FillRound(e, g_.w_SlCol, tk);
+    e.fl = tk.Int(8);
+}
+
+void TTransferReader::RdSolidRound(const TTokenLine& tk) {
+    TJwwEntSldC& e = g_.AppendEntity(kindSolidE, g_.EntSldE, g_.EntSldEN);
+    FillRound(e, g_.w_SlCol, tk);
+    e.fl = tk.Int(8);
+}
+
+void TTransferReader::RdSolidRing(const TTokenLine& tk) {
+    TJwwEntSldD& e = g_.AppendEntity(kindSolidO, g_.EntSldO, g_.EntSldON);
+    FillRound(e, g_.w_SlCol, tk);
+    e.ri = tk.Real(8);
+}
+
+void TTransferReader::RdSolidRing2(const TTokenLine& tk) {
+    TJwwEntSldD& e = g_.AppendEntity(kindSolidG, g_.EntSldG, g_.EntSldGN);
+    FillRound(e, g_.w_SlCol, tk);
+    e.ri = tk.Real(8);
+}
