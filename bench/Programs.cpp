@@ -99,6 +99,7 @@ Timed WindowStarts(const Settings& s, const Case* transfer) {
               {kToolWindowRow, "tool_s", "", "", false},
               {kWindowDifferenceRow, "difference_s", "", "", false}};
     t.onlyEntities = s.windowEntities;
+    t.first = true;
     const std::string empty = WindowFolder(s, "emptywindow.exe", nullptr);
     const std::string tool = WindowFolder(s, "CenterLine.exe", transfer);
     t.once = [&s, empty, tool, transfer](const Case&) {

@@ -40,6 +40,10 @@ struct Timed {
     Table table = Table::Native;
     std::vector<Row> rows;
     long onlyEntities = 0;  // run on this case only; 0: on every case
+    // Measured in rounds of its own before everything else: for a while after
+    // a run on a large file, programs take longer to start (under Wine up to
+    // twice as long), whatever they do.
+    bool first = false;
     std::function<Run(const Case&)> once;
 };
 

@@ -222,13 +222,16 @@ int main(int argc, char** argv) {
         }));
     }
     for (Timed& t : ProgramRuns(s)) all.push_back(std::move(t));
-    std::vector<Timed> chosen;
+    std::vector<Timed> first, then;
     for (Timed& t : all)
         if (std::any_of(t.rows.begin(), t.rows.end(),
                         [&](const Row& r) { return r.name.find(s.only) != std::string::npos; }))
-            chosen.push_back(std::move(t));
+            (t.first ? first : then).push_back(std::move(t));
 
-    const std::string report = WriteReport(s, MeasureAll(s, chosen), loadBefore);
+    const std::vector<Result> before = MeasureAll(s, first);
+    std::vector<Result> results = MeasureAll(s, then);
+    results.insert(results.end(), before.begin(), before.end());
+    const std::string report = WriteReport(s, results, loadBefore);
     if (!s.md.empty()) {
         std::ofstream md(s.md, std::ios::binary);
         md << report;
