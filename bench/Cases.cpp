@@ -42,14 +42,16 @@ long long FileSize(const std::string& path) {
     return stat(path.c_str(), &st) == 0 ? static_cast<long long>(st.st_size) : -1;
 }
 
-void JapaneseCodePage() {
-    platform::SetCodePageOverride(932);
-    // Away from Windows the platform layer builds its code page 932 tables
-    // from iconv the first time it converts (Windows has them in the
-    // system): built here, before any stopwatch starts.
+void UseCodePage(unsigned codePage) {
+    platform::SetCodePageOverride(codePage);
+    // Away from Windows the platform layer builds its code page tables from
+    // iconv the first time it converts (Windows has them in the system):
+    // built here, before any stopwatch starts.
     platform::DecodeAnsi("\x82\xa0");
     platform::EncodeAnsi(u"\u3042");
 }
+
+void JapaneseCodePage() { UseCodePage(932); }
 
 std::string FileEncoding(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -21,6 +21,10 @@ struct Settings {
     int reps = 0;           // runs per stage and case; 0: by size
     double budget = 60;     // seconds per stage and case, after the first run
     std::string only;       // when set, only the stages whose name holds it
+    std::string wholeRun;   // the native whole-run program
+    std::string wine;       // the wine command
+    std::string mingwBin;   // the folder of the Windows programs (wholerun.exe, CenterLine.exe, ...)
+    long windowEntities = 0;  // the case on which the window's start is timed
     std::vector<Case> cases;  // smallest first
 };
 
@@ -35,9 +39,12 @@ void CopyFile(const std::string& from, const std::string& to);
 long long FileSize(const std::string& path);  // -1 when missing
 std::string FileEncoding(const std::string& path);  // "CP932" or "UTF-8 with BOM"
 
-// Transfer files without a byte-order mark are read as on a Japanese Windows.
-// Also builds the code page tables of the platform layer, so that no stage
-// times that one-off start-up work.
+// Transfer files without a byte-order mark are read in code page codePage.
+// Also builds that code page's tables of the platform layer, so that no
+// stage times that one-off start-up work.
+void UseCodePage(unsigned codePage);
+
+// As on a Japanese Windows: UseCodePage(932).
 void JapaneseCodePage();
 
 }  // namespace bench

@@ -37,9 +37,7 @@ long StatusKb(const char* field) {
 // Makes the peak resident size start again from the current one.
 void ResetPeak() {
     const int fd = open("/proc/self/clear_refs", O_WRONLY);
-    if (fd < 0) return;
-    const ssize_t w = write(fd, "5", 1);
-    (void)w;
+    if (fd < 0 || write(fd, "5", 1) != 1) std::abort();  // Linux 4.0 and later have it
     close(fd);
 }
 
@@ -135,22 +133,30 @@ Sample RunInChild(const std::function<long long(Stopwatch&)>& body) {
     return s;
 }
 
-Sample RunProgram(const std::vector<std::string>& args) {
+Sample RunProgram(const std::vector<std::string>& args, std::string* output) {
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    int fds[2];
+    if (pipe(fds) != 0) return {};
     std::fflush(stdout);
     WarmUp();
     const double t0 = Now();
     const pid_t pid = fork();
     if (pid < 0) return {};
     if (pid == 0) {
-        const int null = open("/dev/null", O_WRONLY);
-        if (null >= 0) dup2(null, STDOUT_FILENO);
+        close(fds[0]);
+        dup2(output ? fds[1] : open("/dev/null", O_WRONLY), STDOUT_FILENO);
+        close(fds[1]);
         alarm(kChildTimeoutSeconds);
         execv(argv[0], argv.data());
         _exit(127);
     }
+    close(fds[1]);
+    char buf[4096];
+    for (ssize_t r; (r = read(fds[0], buf, sizeof buf)) > 0;)
+        if (output) output->append(buf, static_cast<std::size_t>(r));
+    close(fds[0]);
     int status = 0;
     rusage ru{};
     wait4(pid, &status, 0, &ru);

@@ -40,8 +40,9 @@ std::string FailureText(int status);
 // returns the stage's check value.
 Sample RunInChild(const std::function<long long(Stopwatch&)>& body);
 
-// Runs a program with its standard output thrown away; peak from wait4.
-Sample RunProgram(const std::vector<std::string>& args);
+// Runs a program, its standard output kept in *output when given (else
+// thrown away); peak from wait4.
+Sample RunProgram(const std::vector<std::string>& args, std::string* output = nullptr);
 
 double Median(std::vector<double> v);
 

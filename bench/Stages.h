@@ -1,6 +1,6 @@
 // The stages of our own code that the benchmark times: decoding, parsing,
 // reading the file, collecting the centres, writing the commands, saving,
-// and the whole run (as library calls and through the headless form).
+// and the whole run through the headless form.
 #pragma once
 
 #include <functional>
@@ -22,8 +22,7 @@ using StageBody = std::function<long long(const StageEnv&, Stopwatch&)>;
 
 struct Stage {
     std::string name;
-    StageBody body;       // empty when the code is not built
-    std::string missing;  // why not
+    StageBody body;
 };
 
 // The stage that reads the transfer file into the store.
@@ -31,8 +30,5 @@ inline constexpr const char* kReadStage = "read file into the store (OpenTempFil
 
 // Our own code, stage by stage, in the order of a run.
 std::vector<Stage> ProjectStages();
-
-// The stage that the goals take as the whole run.
-const char* WholeRunStage();
 
 }  // namespace bench
