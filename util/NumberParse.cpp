@@ -193,6 +193,54 @@ double ReadDecimal(std::u16string_view s, const RealShape& r) {
     return value;
 }
 
+// The fast tier beside ReadDecimal, for the numbers that transfer files are
+// made of: an optional sign, digits with at most one point among them and an
+// optional exponent, read in one pass. When the significant digits make an
+// integer w of at most 2^53 and the decimal exponent q lies within 22 of
+// zero, w and 10^|q| are exact doubles and one division or multiplication
+// rounds exactly, so the value is the correctly rounded one that ReadDecimal
+// gives. Anything else (blanks, no significant digit, more digits, a larger
+// exponent, a text that is no number) is left to the reference path: false.
+bool ReadShortDecimalExactly(std::u16string_view s, double& value) {
+    static constexpr double kPow10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const std::size_t n = s.size();
+    std::size_t i = 0;
+    const bool negative = i < n && s[i] == u'-';
+    if (i < n && (s[i] == u'-' || s[i] == u'+')) ++i;
+    std::uint64_t w = 0;
+    int significant = 0, q = 0;
+    auto digits = [&](bool fraction) {
+        for (; i < n && IsDigit(s[i]); ++i) {
+            if (fraction) --q;
+            if (significant == 0 && s[i] == u'0') continue;
+            if (++significant <= 19) w = w * 10u + static_cast<std::uint64_t>(s[i] - u'0');
+        }
+    };
+    digits(false);
+    if (i < n && s[i] == u'.') {
+        ++i;
+        digits(true);
+    }
+    if (i < n && (s[i] == u'e' || s[i] == u'E')) {
+        const bool expNegative = ++i < n && s[i] == u'-';
+        if (i < n && (s[i] == u'-' || s[i] == u'+')) ++i;
+        const std::size_t expBegin = i;
+        int e = 0;
+        for (; i < n && IsDigit(s[i]); ++i)
+            if (e < 1000) e = e * 10 + (s[i] - u'0');
+        if (i == expBegin) return false;
+        q += expNegative ? -e : e;
+    }
+    if (i != n || significant == 0 || significant > 19 || w > (1ull << 53) || q < -22 || q > 22)
+        return false;
+    const double dw = static_cast<double>(w);
+    value = q >= 0 ? dw * kPow10[q] : dw / kPow10[-q];
+    if (negative) value = -value;
+    return true;
+}
+
 }  // namespace
 
 // The value is the correctly rounded double of the decimal text. A value too
@@ -201,6 +249,7 @@ double ReadDecimal(std::u16string_view s, const RealShape& r) {
 // round to zero anyway); values in the subnormal range keep their correctly
 // rounded subnormal double.
 double TextToRealView(std::u16string_view s) {
+    if (double quick; ReadShortDecimalExactly(s, quick)) return quick;
     RealShape r;
     if (!MatchRealShape(s, r)) return 0.0;
     const double value = ReadDecimal(s, r);
