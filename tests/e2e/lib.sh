@@ -38,7 +38,7 @@ e2e_make_template() {  # e2e_make_template DIR
   mkdir -p "$dir"
   (
     export WINEPREFIX=$dir DISPLAY=
-    wineboot -i >/dev/null 2>&1
+    wine wineboot -i >/dev/null 2>&1
     wineserver -w
     local reg=$dir/cl-e2e.reg
     {
