@@ -39,7 +39,7 @@ e2e_make_template() {  # e2e_make_template DIR
   mkdir -p "$dir"
   (
     export WINEPREFIX=$dir DISPLAY=
-    wineboot -i >/dev/null 2>&1
+    wine wineboot -i >/dev/null 2>&1
     wineserver -w
     local reg=$dir/cl-e2e.reg
     {
@@ -63,6 +63,7 @@ e2e_make_template() {  # e2e_make_template DIR
 E2E_XVFB_PID=
 E2E_TOOL_PID=
 E2E_WIN=
+E2E_RC=
 
 e2e_teardown() {
   if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ]; then wineserver -k 2>/dev/null || true; fi
@@ -98,12 +99,18 @@ e2e_app_folder() {
   cp "$E2E_EXE" "$APP/CenterLine.exe"
 }
 
-# Starts the tool and waits for its dialog. Usage: e2e_start [CWD] [LOCALE]
-# (defaults: the tool's folder, ja_JP.UTF-8: a Japanese system, code page 932).
-e2e_start() {
+# Starts the tool in the background (E2E_TOOL_PID), its output going to
+# $E2E_WORK/wine.log. Usage: e2e_launch [CWD] [LOCALE] (defaults: the tool's
+# folder, ja_JP.UTF-8: a Japanese system, code page 932).
+e2e_launch() {
   local cwd=${1:-$APP} loc=${2:-ja_JP.UTF-8}
   ( cd "$cwd" && exec env LC_ALL="$loc" wine "$APP/CenterLine.exe" ) >>"$E2E_WORK/wine.log" 2>&1 &
   E2E_TOOL_PID=$!
+}
+
+# Starts the tool and waits for its dialog. Usage: e2e_start [CWD] [LOCALE]
+e2e_start() {
+  e2e_launch "$@"
   E2E_WIN=$(e2e_wait_windows 1 | head -n1)
   [ -n "$E2E_WIN" ] || e2e_fail "the dialog did not appear"
   sleep 1  # until it has painted
@@ -148,21 +155,32 @@ e2e_position() {  # prints "X Y" of the dialog's client area on the screen
   xwininfo -id "$E2E_WIN" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'
 }
 
-# Waits for the tool to end; fails if it does not, or ends with a crash.
-e2e_wait_exit() {
+# Waits up to E2E_TIMEOUT seconds for the tool to end and sets E2E_RC to its
+# exit code; false if it is still running.
+e2e_wait_end() {
   local t
   for t in $(seq 1 $((E2E_TIMEOUT * 5))); do
     if ! kill -0 "$E2E_TOOL_PID" 2>/dev/null; then
       wait "$E2E_TOOL_PID"
-      local rc=$?
+      E2E_RC=$?
       E2E_TOOL_PID=
-      [ $rc -eq 0 ] || e2e_fail "the tool ended with exit code $rc (log: $E2E_WORK/wine.log)"
-      grep -q 'Unhandled' "$E2E_WORK/wine.log" && e2e_fail "the tool crashed (log: $E2E_WORK/wine.log)"
       return 0
     fi
     sleep 0.2
   done
-  e2e_fail "the tool did not end"
+  return 1
+}
+
+# True when the tool's log shows a crash: Wine's "wine: Unhandled page fault ..." or
+# winedbg's "Unhandled exception: ..." (fixme lines of Wine's own use the word too).
+e2e_crashed() { grep -qE 'wine: Unhandled|Unhandled exception' "$E2E_WORK/wine.log"; }
+
+# Waits for the tool to end; fails if it does not, or ends with a crash.
+e2e_wait_exit() {
+  e2e_wait_end || e2e_fail "the tool did not end"
+  [ "$E2E_RC" -eq 0 ] || e2e_fail "the tool ended with exit code $E2E_RC (log: $E2E_WORK/wine.log)"
+  e2e_crashed && e2e_fail "the tool crashed (log: $E2E_WORK/wine.log)"
+  return 0
 }
 
 # True while the tool runs and shows its dialog.

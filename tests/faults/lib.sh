@@ -113,7 +113,7 @@ faults_template_prefix() {
   say "creating the Wine template prefix $FAULTS_TEMPLATE"
   (
     export WINEPREFIX=$FAULTS_TEMPLATE DISPLAY=
-    wineboot -i >/dev/null 2>&1
+    wine wineboot -i >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
     wineserver -w
   )

@@ -71,12 +71,17 @@ windows_build() {
 # Wine without a display for console programs: a prefix of our own, made once.
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+# Wine starts through tools/lib/wine/wine (which says why).
+case ":$PATH:" in
+  *":$CL_ROOT/tools/lib/wine:"*) ;;
+  *) export PATH=$CL_ROOT/tools/lib/wine:$PATH ;;
+esac
 wine_prefix() {
   export WINEPREFIX=${CL_WINEPREFIX:-$CL_BUILD/wine/prefix}
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     mkdir -p "$WINEPREFIX"
     say "creating the Wine prefix $WINEPREFIX"
-    DISPLAY= wineboot -i >/dev/null 2>&1 || true
+    DISPLAY= wine wineboot -i >/dev/null 2>&1 || true
     wineserver -w 2>/dev/null || true
   fi
 }

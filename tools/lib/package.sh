@@ -47,7 +47,7 @@ package_wine_prefix() {
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     mkdir -p "$WINEPREFIX"
     say "creating the Wine prefix $WINEPREFIX"
-    DISPLAY= wineboot -i >/dev/null 2>&1 || true
+    DISPLAY= wine wineboot -i >/dev/null 2>&1 || true
   fi
   if [ ! -f "$WINEPREFIX/.no-crash-dialog" ]; then
     DISPLAY= wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
