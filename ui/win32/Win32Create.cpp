@@ -156,9 +156,11 @@ void CreateControl(Control& c, HWND nativeParent) {
     default: break;
     }
     c.AttachPeer(MakePeer(c, hwnd));
-    // The peer pushes the state the control already holds.
+    // The peer pushes the state the control already holds. The window got
+    // its text at creation, except a list's; a label still fits its text.
     Peer* p = c.NativePeer();
-    p->TextChanged();
+    if (c.Kind() == ControlKind::ComboBox) p->TextChanged();
+    if (c.Kind() == ControlKind::Label) FitLabel(static_cast<Label&>(c), hwnd);
     p->CheckedChanged();
     p->ItemsChanged();
     if (c.Kind() == ControlKind::GroupBox) CreateChildren(c, nativeParent);
