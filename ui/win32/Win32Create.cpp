@@ -156,9 +156,11 @@ void CreateControl(Control& c, HWND nativeParent) {
     default: break;
     }
     c.AttachPeer(MakePeer(c, hwnd));
-    // The peer pushes the state the control already holds.
+    // The peer pushes the state the control already holds. The window got
+    // its text at creation, except a list's; a label still fits its text.
     Peer* p = c.NativePeer();
-    p->TextChanged();
+    if (c.Kind() == ControlKind::ComboBox) p->TextChanged();
+    if (c.Kind() == ControlKind::Label) FitLabel(static_cast<Label&>(c), hwnd);
     p->CheckedChanged();
     p->ItemsChanged();
     if (c.Kind() == ControlKind::GroupBox) CreateChildren(c, nativeParent);
@@ -179,6 +181,7 @@ HWND CreateFormWindows(Form& form, bool ownTaskBarButton) {
 
     const DWORD style = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     const DWORD exStyle = WS_EX_CONTROLPARENT | (ownTaskBarButton ? WS_EX_APPWINDOW : 0);
+    // Sized and placed once, as it is shown (the form's peer).
     HWND hwnd = CreateWindowExW(exStyle, FormClassName(), Wide(form.Caption()), style, form.Left(),
                                 form.Top(), 100, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!hwnd) return nullptr;
@@ -186,9 +189,6 @@ HWND CreateFormWindows(Form& form, bool ownTaskBarButton) {
     st.controls[hwnd] = &form;
     st.windows[&form] = hwnd;
     SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(st.font), FALSE);
-    const RECT wr = FormWindowRect(form, hwnd);
-    SetWindowPos(hwnd, nullptr, wr.left, wr.top, wr.right - wr.left, wr.bottom - wr.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
     form.AttachPeer(MakePeer(form, hwnd));
     SetWindowIcons(hwnd);
     CreateChildren(form, hwnd);

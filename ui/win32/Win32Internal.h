@@ -26,6 +26,7 @@ struct NativeState {
     Form* form = nullptr;
     HWND formWindow = nullptr;
     HFONT font = nullptr;
+    HDC measuringDc = nullptr;  // a memory DC of the screen's kind, for measuring text
     std::unordered_map<HWND, Control*> controls;        // every window of a control
     std::unordered_map<const Control*, HWND> windows;   // the main window of each
     std::map<COLORREF, HBRUSH> brushes;
@@ -34,7 +35,8 @@ struct NativeState {
     Control* ControlOf(HWND hwnd) const;
     HWND WindowOf(const Control& c) const;
     HBRUSH Brush(Colour c);
-    void Release();  // font and brushes
+    HDC MeasuringDc();
+    void Release();  // font, brushes and the measuring DC
 };
 
 // The window class and procedure of the form (Win32Window.cpp).
@@ -63,9 +65,9 @@ void SetWindowIcons(HWND hwnd);
 // used (the dialog manager shows them then).
 void InitKeyboardCues(HWND hwnd);
 
-// Moves a window that no monitor shows into the nearest monitor's work area
-// (Win32Screen.cpp).
-void KeepWindowOnScreen(HWND hwnd);
+// A window's rectangle as it opens: where no monitor shows it, moved into
+// the nearest monitor's work area (Win32Screen.cpp).
+RECT OnScreen(const RECT& r);
 
 // The rectangle a window needs for the form's client area at its position.
 RECT FormWindowRect(const Form& form, HWND hwnd);

@@ -55,9 +55,8 @@ public:
 
     void BoundsChanged() override {
         if (c_.Kind() == ControlKind::Form) {
-            const RECT r = FormWindowRect(static_cast<Form&>(c_), hwnd_);
-            SetWindowPos(hwnd_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                         SWP_NOZORDER | SWP_NOACTIVATE);
+            // A form not shown yet is placed once, as it is shown.
+            if (IsWindowVisible(hwnd_)) MoveFormWindow(FormWindowRect(static_cast<Form&>(c_), hwnd_));
             return;
         }
         RECT r = NativeRect(c_);
@@ -96,7 +95,7 @@ public:
     }
 
     void Shown() override {
-        KeepWindowOnScreen(hwnd_);
+        MoveFormWindow(OnScreen(FormWindowRect(static_cast<Form&>(c_), hwnd_)));
         ShowWindow(hwnd_, SW_SHOW);
         SetForegroundWindow(hwnd_);
         Form& form = static_cast<Form&>(c_);
@@ -112,6 +111,11 @@ public:
     }
 
 private:
+    void MoveFormWindow(const RECT& r) {
+        SetWindowPos(hwnd_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
     Control& c_;
     HWND hwnd_;
 };

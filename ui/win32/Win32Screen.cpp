@@ -9,17 +9,13 @@ Bounds ToBounds(const RECT& r) { return Bounds{r.left, r.top, r.right - r.left, 
 
 }  // namespace
 
-void KeepWindowOnScreen(HWND hwnd) {
-    RECT r;
-    if (!GetWindowRect(hwnd, &r)) return;
+RECT OnScreen(const RECT& r) {
     const bool touches = MonitorFromRect(&r, MONITOR_DEFAULTTONULL) != nullptr;
     MONITORINFO info{};
     info.cbSize = sizeof info;
-    if (!GetMonitorInfoW(MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST), &info)) return;
-    const Bounds was = ToBounds(r);
-    const Bounds placed = KeepOnScreen(was, touches, ToBounds(info.rcWork));
-    if (placed == was) return;
-    SetWindowPos(hwnd, nullptr, placed.left, placed.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!GetMonitorInfoW(MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST), &info)) return r;
+    const Bounds placed = KeepOnScreen(ToBounds(r), touches, ToBounds(info.rcWork));
+    return RECT{placed.left, placed.top, placed.left + (r.right - r.left), placed.top + (r.bottom - r.top)};
 }
 
 }  // namespace ui::win32

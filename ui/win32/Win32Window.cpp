@@ -155,13 +155,12 @@ std::u16string WindowText(HWND hwnd) {
 }
 
 int TextWidth(HWND hwnd, const std::u16string& text) {
-    HDC dc = GetDC(hwnd);
+    HDC dc = NativeState::Get().MeasuringDc();
     if (!dc) return 0;
     HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
     RECT r{0, 0, 0, 0};
     DrawTextW(dc, Wide(text), -1, &r, DT_CALCRECT | DT_SINGLELINE | DT_EXPANDTABS);
     SelectObject(dc, old);
-    ReleaseDC(hwnd, dc);
     return r.right - r.left;
 }
 
@@ -187,7 +186,14 @@ HBRUSH NativeState::Brush(Colour c) {
     return it->second;
 }
 
+HDC NativeState::MeasuringDc() {
+    if (!measuringDc) measuringDc = CreateCompatibleDC(nullptr);
+    return measuringDc;
+}
+
 void NativeState::Release() {
+    if (measuringDc) DeleteDC(measuringDc);
+    measuringDc = nullptr;
     for (auto& [ref, brush] : brushes) DeleteObject(brush);
     brushes.clear();
     if (font) DeleteObject(font);
