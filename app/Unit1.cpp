@@ -132,6 +132,7 @@ int RunCenterLine(ui::Backend& backend) {
     app.MainFormOnTaskBar = true;
     app.Title = u"Tovel－円中心線を作図";
     Form1 = app.CreateForm<TForm1>();
-    app.Run();
-    return 0;
+    // A window that cannot be made (no desktop to show it on) ends the
+    // program without touching either file, and says so in the exit code.
+    return app.Run() ? 0 : 1;
 }

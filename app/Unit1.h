@@ -85,5 +85,6 @@ extern std::u16string ExePath;
 extern TForm1* Form1;
 
 // Program start-up: the application object, the one form, the message loop.
-// Returns when the window has closed.
+// Returns the exit code once the window has closed: 0, or 1 when the window
+// could not be made at all.
 int RunCenterLine(ui::Backend& backend);

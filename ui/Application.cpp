@@ -14,9 +14,7 @@ void Application::Adopt(std::unique_ptr<Form> form) {
     forms_.push_back(std::move(form));
 }
 
-void Application::Run() {
-    if (mainForm_) backend_->Run(*this, *mainForm_);
-}
+bool Application::Run() { return mainForm_ && backend_->Run(*this, *mainForm_); }
 
 void Application::ShowMessage(const std::u16string& text) {
     backend_->ShowMessage(mainForm_, Title, text);

@@ -17,8 +17,9 @@ class Application;
 class Backend {
 public:
     virtual ~Backend() = default;
-    // Shows the main form and handles messages until it has closed.
-    virtual void Run(Application& app, Form& mainForm) = 0;
+    // Shows the main form and handles messages until it has closed; false
+    // when its window could not be made (then it was never shown).
+    virtual bool Run(Application& app, Form& mainForm) = 0;
     // A modal message box with a single OK button and no icon.
     virtual void ShowMessage(Form* owner, const std::u16string& title,
                              const std::u16string& text) = 0;
@@ -49,8 +50,9 @@ public:
     }
     Form* MainForm() const { return mainForm_; }
 
-    // Runs the message loop until the main form has closed.
-    void Run();
+    // Runs the message loop until the main form has closed; false when there
+    // is no main form or its window could not be made.
+    bool Run();
 
     // Modal message box captioned with Title.
     void ShowMessage(const std::u16string& text);

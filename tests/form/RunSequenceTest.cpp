@@ -202,3 +202,17 @@ TEST_F(RunSequenceTest, StartUpRunsTheOneFormUntilItCloses) {
     app.Reset();
     Form1 = nullptr;
 }
+
+// A backend that cannot make the main window: the form is never shown, and
+// the program says so in its exit code instead of ending as if cancelled.
+TEST_F(RunSequenceTest, StartUpWithoutAWindowEndsWithExitCodeOne) {
+    struct NoWindow : ui::Backend {
+        bool Run(ui::Application&, ui::Form&) override { return false; }
+        void ShowMessage(ui::Form*, const std::u16string&, const std::u16string&) override {}
+    } backend;
+    EXPECT_EQ(RunCenterLine(backend), 1);
+    ASSERT_NE(Form1, nullptr);
+    EXPECT_FALSE(Form1->Showing());
+    ui::TheApplication().Reset();
+    Form1 = nullptr;
+}

@@ -2,9 +2,10 @@
 
 namespace ui::headless {
 
-void Backend::Run(Application&, Form& mainForm) {
+bool Backend::Run(Application&, Form& mainForm) {
     mainForm.Show();
     if (driver && mainForm.Showing()) driver(mainForm);
+    return true;
 }
 
 void Backend::ShowMessage(Form*, const std::u16string& title, const std::u16string& text) {

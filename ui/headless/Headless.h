@@ -20,7 +20,7 @@ class Backend : public ui::Backend {
 public:
     // Shows the form, lets the driver act on it, and returns; a form the
     // driver leaves open stays open.
-    void Run(Application& app, Form& mainForm) override;
+    bool Run(Application& app, Form& mainForm) override;
     void ShowMessage(Form* owner, const std::u16string& title,
                      const std::u16string& text) override;
 

@@ -20,7 +20,7 @@ void SyncFocus(Form& form) {
 
 class Win32Backend final : public ui::Backend {
 public:
-    void Run(Application& app, Form& form) override {
+    bool Run(Application& app, Form& form) override {
         INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES};
         InitCommonControlsEx(&icc);
         RegisterClasses(GetModuleHandleW(nullptr));
@@ -40,6 +40,7 @@ public:
         }
         DetachPeers(form);
         NativeState::Get().Release();
+        return hwnd != nullptr;
     }
 
     void ShowMessage(Form*, const std::u16string& title, const std::u16string& text) override {
