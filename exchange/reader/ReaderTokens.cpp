@@ -44,7 +44,19 @@ constexpr std::uint64_t kRunEnds = (std::uint64_t{1} << u' ') | (std::uint64_t{1
 
 template <bool kInFile>
 bool EndsRun(char16_t c) {
-    return c < 64 && (kRunEnds<kInFile> >> c & 1u) != 0;
+    return (c < 64) & ((kRunEnds<kInFile> >> (c & 63u)) & 1u);
+}
+
+// Where the token run that begins at pos ends: the first character after
+// pos that ends a run, or the end of the text.
+template <bool kInFile>
+std::size_t RunEndFrom(View text, std::size_t pos) {
+    const char16_t* const first = text.data();
+    const char16_t* const end = first + text.size();
+    const char16_t* p = first + pos;
+    while (++p != end && !EndsRun<kInFile>(*p)) {
+    }
+    return static_cast<std::size_t>(p - first);
 }
 
 // The end of the line from pos on: the end of the text, or in a file the
@@ -74,8 +86,7 @@ public:
             }
             if (EndsRun<kInFile>(text_[pos])) return AtStop(pos);
             Begin(pos);
-            do ++pos;
-            while (pos < end && !EndsRun<kInFile>(text_[pos]));
+            pos = RunEndFrom<kInFile>(text_, pos);
             if (pos == end) break;
             if (!IsSeparator(text_[pos])) return AtStop(pos);
             if (End(pos)) return Full(pos);
