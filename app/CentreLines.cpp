@@ -56,6 +56,14 @@ void WriteAttributes(TJGdata& jg, const TToolOptions& opt) {
     jg.S_Wid(opt.wid);
 }
 
+// Room in the output buffer for `lines` more lines (with the chunk that the
+// buffer grows by), so that it is not moved, and for that time held twice,
+// while the largest part of the output goes in.
+void ReserveLines(TJGdata& jg, int lines) {
+    const std::size_t inUse = static_cast<std::size_t>(std::max(jg.t_MemN, 0));
+    jg.t_Mem.reserve(inUse + static_cast<std::size_t>(std::max(lines, 0)) + 1000);
+}
+
 constexpr long double kPhi[4] = {kPi, 0.0L, kPi / 2, -kPi / 2};
 
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -67,25 +75,29 @@ struct EndPoint {
     double y;
 };
 
-EndPoint At(const TCircField& e, long double r, const TLineDirections& d, int k) {
+EndPoint At(const TCircField& e, long double r, const TDirections& d, int k) {
     return EndPoint{static_cast<double>(e.cx + r * d.cos[k]),
                     static_cast<double>(e.cy + r * d.sin[k])};
 }
 
 }  // namespace
 
-const TLineDirections& TLineDirections::For(double ka, double jikukaku) {
-    if (valid_ && SameBits(ka, ka_) && SameBits(jikukaku, jikukaku_)) return *this;
+const TDirections& TLineDirections::For(double ka, double jikukaku) {
+    auto holds = [&](const Kept& k) { return k.valid && SameBits(ka, k.ka) && SameBits(jikukaku, k.jikukaku); };
+    if (holds(kept_[last_])) return kept_[last_].d;
+    last_ = 1 - last_;
+    Kept& k = kept_[last_];
+    if (holds(k)) return k.d;
     const double theta = static_cast<double>((static_cast<long double>(ka) + jikukaku) / 180.0L * kPi);
-    for (int k = 0; k < 4; ++k) {
-        const long double a = static_cast<long double>(theta) + kPhi[k];
-        cos[k] = std::cos(a);
-        sin[k] = std::sin(a);
+    for (int i = 0; i < 4; ++i) {
+        const long double a = static_cast<long double>(theta) + kPhi[i];
+        k.d.cos[i] = std::cos(a);
+        k.d.sin[i] = std::sin(a);
     }
-    ka_ = ka;
-    jikukaku_ = jikukaku;
-    valid_ = true;
-    return *this;
+    k.valid = true;
+    k.ka = ka;
+    k.jikukaku = jikukaku;
+    return k.d;
 }
 
 double ReduceSpan(double a) {
@@ -121,7 +133,7 @@ TCircField SolidField(double cx, double cy, double cr, double he, double ka) {
 }
 
 void WriteCentreLines(TJGdata& jg, const TCircField& e, double hlen, TLineDirections& directions) {
-    const TLineDirections& d = directions.For(e.ka, jg.Jikukaku);
+    const TDirections& d = directions.For(e.ka, jg.Jikukaku);
 
     const long double r1 = static_cast<long double>(e.cr) + hlen;
     const EndPoint a1 = At(e, r1, d, 0);
@@ -171,6 +183,7 @@ void GenerateCentreLines(TJGdata& jg, const TToolOptions& opt, TCircCollection& 
     CollectCentres(jg, opt, circles, progress);
 
     Report(progress, kWritingText);
+    ReserveLines(jg, 2 * circles.cirN);
     TLineDirections directions;
     for (int i = 0; i < circles.cirN; ++i)
         WriteCentreLines(jg, circles.cir[static_cast<std::size_t>(i)], opt.hlen, directions);

@@ -13,7 +13,8 @@
 //   TCircField SolidField(double cx, double cy, double cr, double he, double ka);
 //   bool IsClosedSpan(double sa, double ea);
 //   double ReduceSpan(double a);
-//   class TLineDirections;   // the directions of the last tilt, kept for the next
+//   struct TDirections;      // the four directions of one tilt
+//   class TLineDirections;   // the directions of the last two tilts, kept for the next
 //   void WriteCentreLines(TJGdata& jg, const TCircField& e, double hlen,
 //                         TLineDirections& directions);
 //
@@ -78,20 +79,31 @@ double ReduceSpan(double a);
 
 // The four directions of an entry's centre lines: theta + pi and theta along
 // the tilt, theta + pi/2 and theta - pi/2 across it, as cosine and sine in
-// long double. Nearly every entry of a drawing has the same tilt, so the
-// directions worked out last are reused while the tilt and the axis angle
-// (compared bit for bit) stay the same: the results are exactly those of
-// working them out again. One value serves one run of the writer.
-class TLineDirections {
-public:
-    const TLineDirections& For(double ka, double jikukaku);
+// long double.
+struct TDirections {
     long double cos[4] = {};
     long double sin[4] = {};
+};
+
+// The directions of the last two tilts, kept for the next entries: nearly
+// every entry of a drawing has the tilt of the entry before, or tilt 0
+// (circles and circular arcs) between tilted ellipses. While the tilt and
+// the axis angle (compared bit for bit) match a kept one, its directions are
+// reused: the results are exactly those of working them out again. One value
+// serves one run of the writer.
+class TLineDirections {
+public:
+    const TDirections& For(double ka, double jikukaku);
 
 private:
-    bool valid_ = false;
-    double ka_ = 0.0;
-    double jikukaku_ = 0.0;
+    struct Kept {
+        bool valid = false;
+        double ka = 0.0;
+        double jikukaku = 0.0;
+        TDirections d;
+    };
+    Kept kept_[2];
+    int last_ = 0;  // kept_[last_] served last
 };
 
 // The two centre lines of one entry, overshooting by hlen.

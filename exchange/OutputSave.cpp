@@ -19,10 +19,12 @@ constexpr std::u16string_view kEmptyOutput = u"hq";
 constexpr unsigned kUtf8CodePage = 65001;
 constexpr std::size_t kPieceBytes = 1 << 18;
 
+// All units are looked at (no early exit), which lets the compiler take the
+// loop many units at a time.
 bool IsAscii(std::u16string_view s) {
-    for (const char16_t c : s)
-        if (c >= 0x80) return false;
-    return true;
+    char16_t all = 0;
+    for (const char16_t c : s) all |= c;
+    return all < 0x80;
 }
 
 // Collects encoded bytes and hands them to the file a piece at a time.

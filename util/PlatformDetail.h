@@ -19,10 +19,11 @@ std::string EncodeCodePage(unsigned codePage, std::u16string_view text);
 // The real key state, without the test seam.
 bool PhysicalEscapeKeyDown();
 
-// Sizes s to n units for filling (its old content is not kept).
+// Sizes s to n units for filling: what it held is to be overwritten, so
+// only units beyond its old size are cleared (a buffer reused for pieces of
+// like size is not cleared again).
 template <class Str>
 void SizeForFilling(Str& s, std::size_t n) {
-    s.clear();
     s.resize(n);
 }
 

@@ -20,6 +20,8 @@
 #include "exchange/reader/Reader.h"
 #include "util/MyFunc.h"
 
+#include <cstdint>
+
 namespace {
 
 using View = std::u16string_view;
@@ -28,6 +30,33 @@ using View = std::u16string_view;
 template <bool kInFile>
 bool IsLineEnd(char16_t c) {
     return kInFile && (c == u'\r' || c == u'\n' || c == u'\0');
+}
+
+bool IsSeparator(char16_t c) { return c == u' ' || c == u'\t'; }
+
+// The characters that end a token's run: the separators, the double quote,
+// "=" and, in a file, the line ends. All of them lie below 64, so one bit
+// mask tells them from the rest.
+template <bool kInFile>
+constexpr std::uint64_t kRunEnds = (std::uint64_t{1} << u' ') | (std::uint64_t{1} << u'\t') |
+                                   (std::uint64_t{1} << u'"') | (std::uint64_t{1} << u'=') |
+                                   (kInFile ? (std::uint64_t{1} << u'\r') | (std::uint64_t{1} << u'\n') | 1u : 0u);
+
+template <bool kInFile>
+bool EndsRun(char16_t c) {
+    return (c < 64) & ((kRunEnds<kInFile> >> (c & 63u)) & 1u);
+}
+
+// Where the token run that begins at pos ends: the first character after
+// pos that ends a run, or the end of the text.
+template <bool kInFile>
+std::size_t RunEndFrom(View text, std::size_t pos) {
+    const char16_t* const first = text.data();
+    const char16_t* const end = first + text.size();
+    const char16_t* p = first + pos;
+    while (++p != end && !EndsRun<kInFile>(*p)) {
+    }
+    return static_cast<std::size_t>(p - first);
 }
 
 // The end of the line from pos on: the end of the text, or in a file the
@@ -46,18 +75,22 @@ class LineScanner {
 public:
     LineScanner(View text, Line& tk) : text_(text), tk_(tk) {}
 
-    // Tokenizes the line from pos; returns where it ends.
+    // Tokenizes the line from pos; returns where it ends. Separators are
+    // skipped, then a token runs to the next character that ends a run.
     std::size_t Run(std::size_t pos) {
         const std::size_t end = text_.size();
-        for (; pos < end; ++pos) {
-            const char16_t c = text_[pos];
-            if (c == u' ' || c == u'\t') {
-                if (inToken_ && End(pos)) return Full(pos);
-            } else if (c == u'"' || c == u'=' || IsLineEnd<kInFile>(c)) {
-                return AtStop(pos);
-            } else if (!inToken_) {
-                Begin(pos);
+        while (pos < end) {
+            if (IsSeparator(text_[pos])) {
+                ++pos;
+                continue;
             }
+            if (EndsRun<kInFile>(text_[pos])) return AtStop(pos);
+            Begin(pos);
+            pos = RunEndFrom<kInFile>(text_, pos);
+            if (pos == end) break;
+            if (!IsSeparator(text_[pos])) return AtStop(pos);
+            if (End(pos)) return Full(pos);
+            ++pos;
         }
         return Finish(end);
     }

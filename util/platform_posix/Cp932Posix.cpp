@@ -1,7 +1,7 @@
 // Code page 932 by tables built once from the system's iconv "CP932", so
-// that large files convert at memory speed: the ASCII bytes that make up
-// most of a transfer file go eight at a time, every other character by one
-// table look-up.
+// that large files convert at memory speed: the runs of ASCII bytes that
+// make up most of a transfer file are copied as they are, every other
+// character goes by one table look-up.
 //
 // Where iconv has no mapping, the tables follow the Windows conversion: the
 // single bytes 0x80, 0xA0 and 0xFD-0xFF map to U+0080 and U+F8F0-U+F8F3, and
@@ -136,11 +136,13 @@ void DecodeCp932(std::string_view bytes, std::u16string& out) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = p + bytes.size();
     while (p < end) {
+        const unsigned char* run = p;
+        while (run < end && *run < 0x80) ++run;
+        o = std::copy(p, run, o);
+        p = run;
+        if (p == end) break;
         const unsigned b = *p;
-        if (b < 0x80) {
-            *o++ = static_cast<char16_t>(b);
-            ++p;
-        } else if (!IsLead(b)) {
+        if (!IsLead(b)) {
             const char16_t u = t.single[b - 0x80];
             *o++ = u != 0 ? u : kDefault;
             ++p;
