@@ -79,8 +79,6 @@ public:
     bool Open(const std::u16string& path);
     long long Read(char* data, std::size_t max);
     bool Rewind();
-    // The open file's size in bytes, or -1.
-    long long Size() const;
 
 private:
     std::intptr_t handle_ = -1;  // the descriptor or handle, -1 when none

@@ -52,10 +52,6 @@ public:
     void ReadLine(std::u16string_view line);
 
 private:
-    // Room in the order list and the entity arrays for `scale` times what
-    // they hold (see ReaderFile.cpp).
-    void ReserveScaled(double scale);
-
     void Dispatch(const TTokenLine& tk);
     void RdEntity(void (TTransferReader::*read)(const TTokenLine&), const TTokenLine& tk);
     void RdEntityDone();

@@ -14,17 +14,7 @@
 // that the whole would; in UTF-16 a piece ends after a CR or LF unit. A piece
 // that ends between the CR and the LF of a line break makes one empty line
 // more, which the parser skips as it skips every empty line.
-//
-// After the first piece of a larger file, the order list and every entity
-// array that it has begun get room for as many more entries as the file's
-// size over the piece's promises (an eighth more for the drawing's
-// variation): growing by doubling, a large array is otherwise moved to fresh
-// memory again and again, which on the 1M-entity file cost about a twelfth
-// of the whole run (a third of its page faults). Only capacity changes (the room untouched costs address space,
-// not memory); an array that the first piece did not begin, or that
-// outgrows its room, grows as it comes.
 #include <algorithm>
-#include <new>
 #include <string>
 #include <string_view>
 
@@ -138,38 +128,7 @@ int Utf8BodyIsWellFormed(platform::FileReader& in, ByteOrderMark mark) {
     return in.Rewind() ? 1 : -1;
 }
 
-// Room in a for `scale` times its n entries, an eighth more.
-template <class T>
-void ReserveRoom(std::vector<T>& a, int n, double scale) {
-    if (n <= 0) return;
-    const double want = static_cast<double>(n) * scale * 1.125;
-    if (want > static_cast<double>(a.capacity())) a.reserve(static_cast<std::size_t>(want));
-}
-
 }  // namespace
-
-void TTransferReader::ReserveScaled(double scale) {
-    try {
-        ReserveRoom(g_.EntNo, g_.EntN, scale);
-        ReserveRoom(g_.EntLine, g_.EntLineN, scale);
-        ReserveRoom(g_.EntCirc, g_.EntCircN, scale);
-        ReserveRoom(g_.EntArc, g_.EntArcN, scale);
-        ReserveRoom(g_.EntText, g_.EntTextN, scale);
-        ReserveRoom(g_.EntPnt, g_.EntPntN, scale);
-        ReserveRoom(g_.EntMark, g_.EntMarkN, scale);
-        ReserveRoom(g_.EntDim, g_.EntDimN, scale);
-        ReserveRoom(g_.EntBlk, g_.EntBlkN, scale);
-        ReserveRoom(g_.EntSld2, g_.EntSld2N, scale);
-        ReserveRoom(g_.EntSld3, g_.EntSld3N, scale);
-        ReserveRoom(g_.EntSld4, g_.EntSld4N, scale);
-        ReserveRoom(g_.EntSldC, g_.EntSldCN, scale);
-        ReserveRoom(g_.EntSldE, g_.EntSldEN, scale);
-        ReserveRoom(g_.EntSldO, g_.EntSldON, scale);
-        ReserveRoom(g_.EntSldG, g_.EntSldGN, scale);
-    } catch (const std::bad_alloc&) {
-        // No room to spare: the arrays grow as they come.
-    }
-}
 
 bool TJGdata::OpenTempFile(const std::u16string& fn) { return TTransferReader(*this).ReadFile(fn); }
 
@@ -190,15 +149,10 @@ bool TTransferReader::ReadFile(const std::u16string& fn) {
     PieceSource source(in, mark);
     std::string piece;
     std::u16string text;
-    const long long fileBytes = in.Size();
-    bool first = true;
     for (int r; (r = source.Next(piece)) != 0;) {
         if (r < 0) return false;
         DecodeAs(mark.encoding, piece, text);
         if (!ReadText(text)) return true;  // a NUL ended the text
-        if (first && fileBytes > static_cast<long long>(2 * piece.size()))
-            ReserveScaled(static_cast<double>(fileBytes) / static_cast<double>(piece.size()));
-        first = false;
     }
     return true;
 }

@@ -180,8 +180,7 @@ TEST_F(Files, FileWriterAppendsPiecesAndReportsEveryFailure) {
 }
 
 // The piecewise reader: the pieces make up the file, Rewind starts again,
-// Size is the file's byte count wherever it stands; folders and missing
-// files do not open.
+// folders and missing files do not open.
 TEST_F(Files, FileReaderReadsPiecesAndRewinds) {
     const std::u16string path = PathOf(u"pieces.txt");
     std::string bytes;
@@ -189,14 +188,12 @@ TEST_F(Files, FileReaderReadsPiecesAndRewinds) {
     ASSERT_TRUE(platform::WriteWholeFile(path, bytes));
     platform::FileReader in;
     ASSERT_TRUE(in.Open(path));
-    EXPECT_EQ(in.Size(), static_cast<long long>(bytes.size()));
     for (int pass = 0; pass < 2; ++pass) {
         std::string back;
         char piece[4096];
         for (long long n; (n = in.Read(piece, sizeof piece)) > 0;) back.append(piece, static_cast<std::size_t>(n));
         EXPECT_EQ(back, bytes);
         EXPECT_EQ(in.Read(piece, sizeof piece), 0);
-        EXPECT_EQ(in.Size(), static_cast<long long>(bytes.size()));
         ASSERT_TRUE(in.Rewind());
     }
     platform::FileReader none;
@@ -206,7 +203,6 @@ TEST_F(Files, FileReaderReadsPiecesAndRewinds) {
     char c;
     EXPECT_EQ(none.Read(&c, 1), -1);
     EXPECT_FALSE(none.Rewind());
-    EXPECT_EQ(none.Size(), -1);
 }
 
 // A device that is always full: the write must report failure.

@@ -99,10 +99,4 @@ bool FileReader::Rewind() {
     return handle_ >= 0 && ::lseek(static_cast<int>(handle_), 0, SEEK_SET) == 0;
 }
 
-long long FileReader::Size() const {
-    struct stat st{};
-    if (handle_ < 0 || ::fstat(static_cast<int>(handle_), &st) != 0) return -1;
-    return static_cast<long long>(st.st_size);
-}
-
 }  // namespace platform

@@ -145,10 +145,4 @@ bool FileReader::Rewind() {
     return handle_ != -1 && SetFilePointerEx(AsHandle(handle_), zero, nullptr, FILE_BEGIN) != 0;
 }
 
-long long FileReader::Size() const {
-    LARGE_INTEGER size{};
-    if (handle_ == -1 || GetFileSizeEx(AsHandle(handle_), &size) == 0) return -1;
-    return static_cast<long long>(size.QuadPart);
-}
-
 }  // namespace platform
