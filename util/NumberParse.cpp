@@ -205,35 +205,35 @@ bool ReadShortDecimalExactly(std::u16string_view s, double& value) {
     static constexpr double kPow10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const std::size_t n = s.size();
-    std::size_t i = 0;
-    const bool negative = i < n && s[i] == u'-';
-    if (i < n && (s[i] == u'-' || s[i] == u'+')) ++i;
+    const char16_t* p = s.data();
+    const char16_t* const end = p + s.size();
+    const bool negative = p != end && *p == u'-';
+    if (p != end && (*p == u'-' || *p == u'+')) ++p;
+    auto digit = [&](unsigned& d) { return p != end && (d = static_cast<unsigned>(*p) - u'0') <= 9; };
     std::uint64_t w = 0;
     int significant = 0, q = 0;
-    auto digits = [&](bool fraction) {
-        for (; i < n && IsDigit(s[i]); ++i) {
-            if (fraction) --q;
-            if (significant == 0 && s[i] == u'0') continue;
-            if (++significant <= 19) w = w * 10u + static_cast<std::uint64_t>(s[i] - u'0');
-        }
-    };
-    digits(false);
-    if (i < n && s[i] == u'.') {
-        ++i;
-        digits(true);
+    unsigned d = 0;
+    while (digit(d) && d == 0) ++p;  // leading zeros add nothing
+    for (; digit(d); ++p, ++significant) w = w * 10 + d;
+    if (p != end && *p == u'.') {
+        ++p;
+        if (significant == 0)
+            for (; digit(d) && d == 0; ++p) --q;
+        for (; digit(d); ++p, ++significant, --q) w = w * 10 + d;
     }
-    if (i < n && (s[i] == u'e' || s[i] == u'E')) {
-        const bool expNegative = ++i < n && s[i] == u'-';
-        if (i < n && (s[i] == u'-' || s[i] == u'+')) ++i;
-        const std::size_t expBegin = i;
+    if (p != end && (*p == u'e' || *p == u'E')) {
+        ++p;
+        const bool expNegative = p != end && *p == u'-';
+        if (p != end && (*p == u'-' || *p == u'+')) ++p;
+        const char16_t* const expBegin = p;
         int e = 0;
-        for (; i < n && IsDigit(s[i]); ++i)
-            if (e < 1000) e = e * 10 + (s[i] - u'0');
-        if (i == expBegin) return false;
+        for (; digit(d); ++p)
+            if (e < 1000) e = e * 10 + static_cast<int>(d);
+        if (p == expBegin) return false;
         q += expNegative ? -e : e;
     }
-    if (i != n || significant == 0 || significant > 19 || w > (1ull << 53) || q < -22 || q > 22)
+    // Twenty digits or more may have wrapped w: refused by their count.
+    if (p != end || significant == 0 || significant > 19 || w > (1ull << 53) || q < -22 || q > 22)
         return false;
     const double dw = static_cast<double>(w);
     value = q >= 0 ? dw * kPow10[q] : dw / kPow10[-q];
