@@ -83,21 +83,17 @@ EndPoint At(const TCircField& e, long double r, const TDirections& d, int k) {
 }  // namespace
 
 const TDirections& TLineDirections::For(double ka, double jikukaku) {
-    auto holds = [&](const Kept& k) { return k.valid && SameBits(ka, k.ka) && SameBits(jikukaku, k.jikukaku); };
-    if (holds(kept_[last_])) return kept_[last_].d;
-    last_ = 1 - last_;
-    Kept& k = kept_[last_];
-    if (holds(k)) return k.d;
+    if (valid_ && SameBits(ka, ka_) && SameBits(jikukaku, jikukaku_)) return d_;
     const double theta = static_cast<double>((static_cast<long double>(ka) + jikukaku) / 180.0L * kPi);
     for (int i = 0; i < 4; ++i) {
         const long double a = static_cast<long double>(theta) + kPhi[i];
-        k.d.cos[i] = std::cos(a);
-        k.d.sin[i] = std::sin(a);
+        d_.cos[i] = std::cos(a);
+        d_.sin[i] = std::sin(a);
     }
-    k.valid = true;
-    k.ka = ka;
-    k.jikukaku = jikukaku;
-    return k.d;
+    valid_ = true;
+    ka_ = ka;
+    jikukaku_ = jikukaku;
+    return d_;
 }
 
 double ReduceSpan(double a) {

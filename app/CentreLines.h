@@ -14,7 +14,7 @@
 //   bool IsClosedSpan(double sa, double ea);
 //   double ReduceSpan(double a);
 //   struct TDirections;      // the four directions of one tilt
-//   class TLineDirections;   // the directions of the last two tilts, kept for the next
+//   class TLineDirections;   // the directions of the last tilt, kept for the next
 //   void WriteCentreLines(TJGdata& jg, const TCircField& e, double hlen,
 //                         TLineDirections& directions);
 //
@@ -85,25 +85,20 @@ struct TDirections {
     long double sin[4] = {};
 };
 
-// The directions of the last two tilts, kept for the next entries: nearly
-// every entry of a drawing has the tilt of the entry before, or tilt 0
-// (circles and circular arcs) between tilted ellipses. While the tilt and
-// the axis angle (compared bit for bit) match a kept one, its directions are
-// reused: the results are exactly those of working them out again. One value
-// serves one run of the writer.
+// The directions of the last tilt, kept for the next entries: nearly every
+// entry of a drawing has the tilt of the entry before. While the tilt and the
+// axis angle (compared bit for bit) stay the same, the directions are reused:
+// the results are exactly those of working them out again. One value serves
+// one run of the writer.
 class TLineDirections {
 public:
     const TDirections& For(double ka, double jikukaku);
 
 private:
-    struct Kept {
-        bool valid = false;
-        double ka = 0.0;
-        double jikukaku = 0.0;
-        TDirections d;
-    };
-    Kept kept_[2];
-    int last_ = 0;  // kept_[last_] served last
+    bool valid_ = false;
+    double ka_ = 0.0;
+    double jikukaku_ = 0.0;
+    TDirections d_;
 };
 
 // The two centre lines of one entry, overshooting by hlen.

@@ -253,8 +253,8 @@ TEST(CentreLines, CentresWithinTheToleranceMerge) {
 }
 
 // The end points as the plain formula has them, worked out afresh for every
-// entry, against the writer's (which reuses the directions of the last two
-// tilts): the same lines, bit for bit, while tilts repeat, change and the axis
+// entry, against the writer's (which reuses the directions of the last
+// tilt): the same lines, bit for bit, while tilts repeat, change and the axis
 // angle changes between drawings.
 void PlainCentreLines(TJGdata& jg, const TCircField& e, double hlen) {
     constexpr long double pi = std::numbers::pi_v<long double>;
