@@ -64,8 +64,6 @@ void ReserveLines(TJGdata& jg, int lines) {
     jg.t_Mem.reserve(inUse + static_cast<std::size_t>(std::max(lines, 0)) + 1000);
 }
 
-constexpr long double kPhi[4] = {kPi, 0.0L, kPi / 2, -kPi / 2};
-
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // One end of a centre line: the point at distance r from (cx, cy) in
@@ -85,11 +83,9 @@ EndPoint At(const TCircField& e, long double r, const TDirections& d, int k) {
 const TDirections& TLineDirections::For(double ka, double jikukaku) {
     if (valid_ && SameBits(ka, ka_) && SameBits(jikukaku, jikukaku_)) return d_;
     const double theta = static_cast<double>((static_cast<long double>(ka) + jikukaku) / 180.0L * kPi);
-    for (int i = 0; i < 4; ++i) {
-        const long double a = static_cast<long double>(theta) + kPhi[i];
-        d_.cos[i] = std::cos(a);
-        d_.sin[i] = std::sin(a);
-    }
+    const long double c = std::cos(static_cast<long double>(theta));
+    const long double s = std::sin(static_cast<long double>(theta));
+    d_ = TDirections{{-c, c, -s, s}, {-s, s, c, -c}};
     valid_ = true;
     ka_ = ka;
     jikukaku_ = jikukaku;

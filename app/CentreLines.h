@@ -34,8 +34,11 @@
 //
 // Precision: the line angle θ = (ka + Jikukaku) / 180 × π is computed in long
 // double with π to 64 bits and rounded to a double; each end point,
-// c + r·cos(θ + φ) and c + r·sin(θ + φ), is computed in long double (φ in long
-// double) and rounded to a double. Tolerance tests (flatness 1, closed span)
+// c + r·cos(θ + φ) and c + r·sin(θ + φ), is computed in long double and
+// rounded to a double, with the cosine and sine of θ + φ for φ = π, 0, π/2
+// and −π/2 taken exactly from those of θ (−cos θ and −sin θ, cos θ and
+// sin θ, −sin θ and cos θ, sin θ and −cos θ), so that a line along an axis
+// keeps the centre's other coordinate exactly. Tolerance tests (flatness 1, closed span)
 // compare in long double with 1e-10 to 64 bits, like SamePoint.
 #pragma once
 
@@ -79,7 +82,7 @@ double ReduceSpan(double a);
 
 // The four directions of an entry's centre lines: theta + pi and theta along
 // the tilt, theta + pi/2 and theta - pi/2 across it, as cosine and sine in
-// long double.
+// long double, all from the cosine and sine of theta.
 struct TDirections {
     long double cos[4] = {};
     long double sin[4] = {};

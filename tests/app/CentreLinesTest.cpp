@@ -81,6 +81,21 @@ TEST(CentreLines, TypicalRunFromATransferFile) {
     EXPECT_EQ(out, (Lines{u"lg0", u"ly0", u"lc2", u"lt1", u"89 50 111 50", u"100 61 100 39"}));
 }
 
+// A line along an axis keeps the centre's other coordinate exactly, also
+// at zero, where a direction worked out as cos(pi/2) would leave a residue
+// of about 1e-19 times the radius.
+TEST(CentreLines, LinesAlongTheAxesKeepTheCentreExactly) {
+    Drawing d;
+    d.Circle(0, 0, 10);
+    d.Circle(0, -3, 2);
+    TCircCollection circles;
+    GenerateCentreLines(d.g, TToolOptions{}, circles, nullptr);
+    const Lines out = d.Lines();
+    ASSERT_GE(out.size(), 4u);
+    EXPECT_EQ(Lines(out.end() - 4, out.end()),
+              (Lines{u"-11 0 11 0", u"0 11 0 -11", u"-3 -3 3 -3", u"0 0 0 -6"}));
+}
+
 TEST(CentreLines, AttributeCommandsComeFirstInTheirOrder) {
     Drawing d;
     d.g.Zusun = true;
@@ -259,16 +274,17 @@ TEST(CentreLines, CentresWithinTheToleranceMerge) {
 void PlainCentreLines(TJGdata& jg, const TCircField& e, double hlen) {
     constexpr long double pi = std::numbers::pi_v<long double>;
     const double theta = static_cast<double>((static_cast<long double>(e.ka) + jg.Jikukaku) / 180.0L * pi);
-    auto at = [&](long double r, long double phi) {
-        const long double a = static_cast<long double>(theta) + phi;
-        return std::array<double, 2>{static_cast<double>(e.cx + r * std::cos(a)),
-                                     static_cast<double>(e.cy + r * std::sin(a))};
+    const long double c = std::cos(static_cast<long double>(theta));
+    const long double s = std::sin(static_cast<long double>(theta));
+    // The direction theta + phi, for phi = pi, 0, pi/2, -pi/2.
+    auto at = [&](long double r, long double cosine, long double sine) {
+        return std::array<double, 2>{static_cast<double>(e.cx + r * cosine), static_cast<double>(e.cy + r * sine)};
     };
     const long double r1 = static_cast<long double>(e.cr) + hlen;
-    const auto a1 = at(r1, pi), a2 = at(r1, 0.0L);
+    const auto a1 = at(r1, -c, -s), a2 = at(r1, c, s);
     jg.S_Line(a1[0], a1[1], a2[0], a2[1]);
     const long double r2 = static_cast<long double>(e.cr) * e.ch + hlen;
-    const auto b1 = at(r2, pi / 2), b2 = at(r2, -pi / 2);
+    const auto b1 = at(r2, -s, c), b2 = at(r2, s, -c);
     jg.S_Line(b1[0], b1[1], b2[0], b2[1]);
 }
 
