@@ -20,6 +20,7 @@
 #include "exchange/reader/Reader.h"
 #include "util/MyFunc.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -52,11 +53,7 @@ bool EndsRun(char16_t c) {
 template <bool kInFile>
 std::size_t RunEndFrom(View text, std::size_t pos) {
     const char16_t* const first = text.data();
-    const char16_t* const end = first + text.size();
-    const char16_t* p = first + pos;
-    while (++p != end && !EndsRun<kInFile>(*p)) {
-    }
-    return static_cast<std::size_t>(p - first);
+    return static_cast<std::size_t>(std::find_if(first + pos + 1, first + text.size(), EndsRun<kInFile>) - first);
 }
 
 // The end of the line from pos on: the end of the text, or in a file the
