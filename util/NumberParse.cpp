@@ -219,7 +219,7 @@ bool ReadShortDecimalExactly(std::u16string_view s, double& value) {
         const unsigned d = static_cast<unsigned>(*p) - u'0';
         if (d <= 9) {
             w = w * 10 + d;
-        } else if (*p == u'.' && point == nullptr) {
+        } else if (d == static_cast<unsigned>(u'.' - u'0') && point == nullptr) {  // the point
             point = p;
         } else {
             break;
