@@ -18,7 +18,6 @@
 // characters) and the decoded file, where it stops at the line's end, so
 // that the text is walked once.
 #include "exchange/reader/Reader.h"
-#include "util/MyFunc.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -157,7 +156,3 @@ void TokenizeLine(std::u16string_view line, TTokenLine& tk) { Tokenize<false>(li
 std::size_t TokenizeFileLine(std::u16string_view text, std::size_t pos, TTokenLine& tk) {
     return Tokenize<true>(text, pos, tk);
 }
-
-double TTokenLine::Real(int k) const { return TextToRealView((*this)[k]); }
-
-int TTokenLine::Int(int k) const { return TextToIntView((*this)[k]); }
