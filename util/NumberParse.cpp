@@ -208,10 +208,10 @@ bool ReadShortDecimalExactly(std::u16string_view s, double& value) {
                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     const char16_t* p = s.data();
     const char16_t* const end = p + s.size();
-    const bool negative = p != end && *p == u'-';
     if (p != end && (*p == u'-' || *p == u'+')) ++p;
     const char16_t* const mantissa = p;
     while (p != end && *p == u'0') ++p;  // leading zeros add nothing
+    const bool leadingZeros = p != mantissa;
     const char16_t* const counted = p;
     const char16_t* point = nullptr;
     std::uint64_t w = 0;
@@ -225,9 +225,8 @@ bool ReadShortDecimalExactly(std::u16string_view s, double& value) {
             break;
         }
     }
-    const std::ptrdiff_t marks = point != nullptr ? 1 : 0;
-    const bool anyDigit = p - mantissa > marks;
-    const std::ptrdiff_t digits = p - counted - marks;
+    const std::ptrdiff_t digits = p - counted - (point != nullptr ? 1 : 0);
+    const bool anyDigit = leadingZeros || digits > 0;
     std::ptrdiff_t q = point != nullptr ? point + 1 - p : 0;
     if (p != end && (*p == u'e' || *p == u'E')) {
         ++p;
@@ -244,7 +243,7 @@ bool ReadShortDecimalExactly(std::u16string_view s, double& value) {
     if (p != end || !anyDigit || digits > 19 || w > (1ull << 53) || q < -22 || q > 22) return false;
     const double dw = static_cast<double>(w);
     value = q >= 0 ? dw * kPow10[q] : dw / kPow10[-q];
-    if (negative) value = -value;
+    if (s[0] == u'-') value = -value;  // a digit was read, so s is not empty
     return true;
 }
 
