@@ -92,6 +92,9 @@ public:
     }
 
 private:
+    // The characters from `from` up to `to`, both within the text.
+    View Slice(std::size_t from, std::size_t to) const { return View(text_.data() + from, to - from); }
+
     void Begin(std::size_t at) {
         inToken_ = true;
         start_ = at;
@@ -99,7 +102,7 @@ private:
 
     // A separator at `at` ends the token; true when the table is full.
     [[gnu::always_inline]] bool End(std::size_t at) {
-        tk_.t[static_cast<std::size_t>(i_)] = text_.substr(start_, at - start_);
+        tk_.t[static_cast<std::size_t>(i_)] = Slice(start_, at);
         inToken_ = false;
         if (i_ == Line::kSlots - 1) return true;
         ++i_;
@@ -113,7 +116,7 @@ private:
 
     [[gnu::always_inline]] std::size_t Finish(std::size_t at) {
         tk_.t[static_cast<std::size_t>(i_)] =
-            inToken_ ? text_.substr(start_, at - start_) : View{};
+            inToken_ ? Slice(start_, at) : View{};
         tk_.n = i_ + 1;
         return at;
     }
