@@ -195,50 +195,66 @@ double ReadDecimal(std::u16string_view s, const RealShape& r) {
 
 // The fast tier beside ReadDecimal, for the numbers that transfer files are
 // made of: an optional sign, digits with at most one point among them and an
-// optional exponent, read in one pass. When the significant digits make an
-// integer w of at most 2^53 and the decimal exponent q lies within 22 of
-// zero, w and 10^|q| are exact doubles and one division or multiplication
-// rounds exactly, so the value is the correctly rounded one that ReadDecimal
-// gives. Anything else (blanks, no significant digit, more digits, a larger
-// exponent, a text that is no number) is left to the reference path: false.
+// optional exponent, read in one pass. When at most 19 digits follow the
+// leading zeros (so that the integer w they make cannot wrap), w is at most
+// 2^53 and the decimal exponent q lies within 22 of zero, w and 10^|q| are
+// exact doubles and one division or multiplication rounds exactly, so the
+// value is the correctly rounded one that ReadDecimal gives, down to the sign
+// of zero. Anything else (blanks, no digit, more digits, a larger exponent, a
+// text that is no number) is left to the reference path: false.
 bool ReadShortDecimalExactly(std::u16string_view s, double& value) {
     static constexpr double kPow10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     const char16_t* p = s.data();
     const char16_t* const end = p + s.size();
-    const bool negative = p != end && *p == u'-';
     if (p != end && (*p == u'-' || *p == u'+')) ++p;
-    auto digit = [&](unsigned& d) { return p != end && (d = static_cast<unsigned>(*p) - u'0') <= 9; };
+    const char16_t* const mantissa = p;
+    while (p != end && *p == u'0') ++p;  // leading zeros add nothing
+    const bool leadingZeros = p != mantissa;
+    const char16_t* const counted = p;
+    const char16_t* point = nullptr;
     std::uint64_t w = 0;
-    int significant = 0, q = 0;
-    unsigned d = 0;
-    while (digit(d) && d == 0) ++p;  // leading zeros add nothing
-    for (; digit(d); ++p, ++significant) w = w * 10 + d;
-    if (p != end && *p == u'.') {
-        ++p;
-        if (significant == 0)
-            for (; digit(d) && d == 0; ++p) --q;
-        for (; digit(d); ++p, ++significant, --q) w = w * 10 + d;
+    for (; p != end; ++p) {
+        const unsigned d = static_cast<unsigned>(*p) - u'0';
+        if (d <= 9) {
+            w = w * 10 + d;
+        } else if (d == static_cast<unsigned>(u'.' - u'0') && point == nullptr) {  // the point
+            point = p;
+        } else {
+            break;
+        }
     }
+    const std::ptrdiff_t digits = p - counted - (point != nullptr ? 1 : 0);
+    const bool anyDigit = leadingZeros || digits > 0;
+    std::ptrdiff_t q = point != nullptr ? point + 1 - p : 0;
     if (p != end && (*p == u'e' || *p == u'E')) {
         ++p;
         const bool expNegative = p != end && *p == u'-';
         if (p != end && (*p == u'-' || *p == u'+')) ++p;
         const char16_t* const expBegin = p;
         int e = 0;
-        for (; digit(d); ++p)
+        for (unsigned d; p != end && (d = static_cast<unsigned>(*p) - u'0') <= 9; ++p)
             if (e < 1000) e = e * 10 + static_cast<int>(d);
         if (p == expBegin) return false;
         q += expNegative ? -e : e;
     }
     // Twenty digits or more may have wrapped w: refused by their count.
-    if (p != end || significant == 0 || significant > 19 || w > (1ull << 53) || q < -22 || q > 22)
-        return false;
+    if (p != end || !anyDigit || digits > 19 || w > (1ull << 53) || q < -22 || q > 22) return false;
     const double dw = static_cast<double>(w);
     value = q >= 0 ? dw * kPow10[q] : dw / kPow10[-q];
-    if (negative) value = -value;
+    if (s[0] == u'-') value = -value;  // a digit was read, so s is not empty
     return true;
+}
+
+// The reference path: the shape matched, then the standard conversion. Kept
+// out of line, so that the fast tier's callers do not set up the room that
+// this path needs.
+[[gnu::noinline]] double ReadRealByShape(std::u16string_view s) {
+    RealShape r;
+    if (!MatchRealShape(s, r)) return 0.0;
+    const double value = ReadDecimal(s, r);
+    return r.negative ? -value : value;
 }
 
 }  // namespace
@@ -250,10 +266,7 @@ bool ReadShortDecimalExactly(std::u16string_view s, double& value) {
 // rounded subnormal double.
 double TextToRealView(std::u16string_view s) {
     if (double quick; ReadShortDecimalExactly(s, quick)) return quick;
-    RealShape r;
-    if (!MatchRealShape(s, r)) return 0.0;
-    const double value = ReadDecimal(s, r);
-    return r.negative ? -value : value;
+    return ReadRealByShape(s);
 }
 
 double TextToReal(const std::u16string& s) { return TextToRealView(s); }

@@ -4,6 +4,7 @@
 #include "util/Platform.h"
 #include "util/PlatformDetail.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -77,6 +78,13 @@ bool DecodeUtf8Into(std::string_view bytes, std::u16string& out, bool lenient) {
     const std::size_t n = bytes.size();
     std::size_t i = 0;
     while (i < n) {
+        // A run of ASCII bytes is copied as it is.
+        const char* const run = bytes.data() + i;
+        const char* const runEnd =
+            std::find_if(run, bytes.data() + n, [](char b) { return static_cast<unsigned char>(b) >= 0x80; });
+        o = std::copy(reinterpret_cast<const unsigned char*>(run), reinterpret_cast<const unsigned char*>(runEnd), o);
+        i += static_cast<std::size_t>(runEnd - run);
+        if (i == n) break;
         std::uint32_t cp = 0;
         const int len = DecodeOne(bytes, i, cp);
         if (len > 0) {

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "exchange/JwwGaibu.h"
+#include "util/MyFunc.h"
 
 // One line cut into tokens. Every token is a view into the line, except the
 // one token that a double quote splits: a quote inside a token is dropped and
@@ -28,8 +29,10 @@ struct TTokenLine {
     std::u16string_view operator[](int k) const {
         return k >= 0 && k < n ? t[static_cast<std::size_t>(k)] : std::u16string_view{};
     }
-    double Real(int k) const;  // number(tk): 0 when missing or no number
-    int Int(int k) const;      // integer(tk): 0 when missing or no integer
+    // number(tk): 0 when missing or no number
+    double Real(int k) const { return TextToRealView((*this)[k]); }
+    // integer(tk): 0 when missing or no integer
+    int Int(int k) const { return TextToIntView((*this)[k]); }
 };
 
 // The lexical rules (ReaderTokens.cpp). A single line: CR, LF and NUL are

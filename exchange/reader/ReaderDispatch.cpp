@@ -12,6 +12,7 @@
 namespace {
 
 using View = std::u16string_view;
+using namespace std::string_view_literals;
 
 // The number that a text keyword gives its text, or -1.
 int TextKeywordNo(View t0) {
@@ -34,40 +35,42 @@ void TTransferReader::ReadLine(std::u16string_view line) {
 void TTransferReader::Dispatch(const TTokenLine& tk) {
     const View t0 = tk[0];
     const int n = tk.n;
-    if (t0.size() >= 5 && t0.find(u"file=") != View::npos) return RdFileName(tk);
+    // An "=" starts quote mode, which takes the rest of the line into its
+    // token: a first token that holds "file=" is the line's only one.
+    if (n == 1 && t0.size() >= 5 && t0.find(u"file="sv) != View::npos) return RdFileName(tk);
     const char16_t c0 = t0.empty() ? u'\0' : t0[0];
     switch (c0) {
     case u'h':
-        if (t0 == u"hk" && n >= 2) return RdAxisAngle(tk);
-        if (t0 == u"hs" && n >= 17) return RdGroupScales(tk);
-        if (t0 == u"hzs" && n >= 3) return RdSheetSize(tk);
-        if (t0 == u"hcw" && n >= 11) return RdTextKindTable(tk, 0);
-        if (t0 == u"hch" && n >= 11) return RdTextKindTable(tk, 1);
-        if (t0 == u"hcd" && n >= 11) return RdTextKindTable(tk, 2);
-        if (t0 == u"hcc" && n >= 11) return RdTextKindTable(tk, 3);
-        if (t0 == u"hn" && n >= 5) return RdArea(tk);
-        if (t0 == u"hrgb" && n >= 9) return RdRgb(tk);
-        if (t0.starts_with(u"hp") && n >= 3) return RdIndPoint(tk);
-        if (t0.starts_with(u"hhp")) return RdIndPointNo(tk);
+        if (t0 == u"hk"sv && n >= 2) return RdAxisAngle(tk);
+        if (t0 == u"hs"sv && n >= 17) return RdGroupScales(tk);
+        if (t0 == u"hzs"sv && n >= 3) return RdSheetSize(tk);
+        if (t0 == u"hcw"sv && n >= 11) return RdTextKindTable(tk, 0);
+        if (t0 == u"hch"sv && n >= 11) return RdTextKindTable(tk, 1);
+        if (t0 == u"hcd"sv && n >= 11) return RdTextKindTable(tk, 2);
+        if (t0 == u"hcc"sv && n >= 11) return RdTextKindTable(tk, 3);
+        if (t0 == u"hn"sv && n >= 5) return RdArea(tk);
+        if (t0 == u"hrgb"sv && n >= 9) return RdRgb(tk);
+        if (t0.starts_with(u"hp"sv) && n >= 3) return RdIndPoint(tk);
+        if (t0.starts_with(u"hhp"sv)) return RdIndPointNo(tk);
         break;
     case u'b':
-        if (t0 == u"bz") return RdZusun();
+        if (t0 == u"bz"sv) return RdZusun();
         break;
     case u'l':
-        if (t0.starts_with(u"lgn")) return RdGroupName(tk);
-        if (t0.starts_with(u"lyn")) return RdLayerName(tk);
-        if (t0.starts_with(u"lg")) return RdLGrp(tk);
-        if (t0.starts_with(u"ly")) return RdLay(tk);
-        if (t0.starts_with(u"lc")) return RdCol(tk);
-        if (t0.starts_with(u"lt")) return RdLtp(tk);
-        if (t0.starts_with(u"lw")) return RdWid(tk);
+        if (t0.starts_with(u"lgn"sv)) return RdGroupName(tk);
+        if (t0.starts_with(u"lyn"sv)) return RdLayerName(tk);
+        if (t0.starts_with(u"lg"sv)) return RdLGrp(tk);
+        if (t0.starts_with(u"ly"sv)) return RdLay(tk);
+        if (t0.starts_with(u"lc"sv)) return RdCol(tk);
+        if (t0.starts_with(u"lt"sv)) return RdLtp(tk);
+        if (t0.starts_with(u"lw"sv)) return RdWid(tk);
         break;
     case u'c': {
-        if (t0.starts_with(u"cn$")) return RdFont(tk);
-        if (t0.starts_with(u"cn")) return RdMjs(tk);
-        if (t0.starts_with(u"cc")) return RdMbs(tk);
-        if (t0 == u"ci" && n == 4) return RdEntity(&TTransferReader::RdCircle, tk);
-        if (t0 == u"ci" && n >= 8) return RdEntity(&TTransferReader::RdArc, tk);
+        if (t0.starts_with(u"cn$"sv)) return RdFont(tk);
+        if (t0.starts_with(u"cn"sv)) return RdMjs(tk);
+        if (t0.starts_with(u"cc"sv)) return RdMbs(tk);
+        if (t0 == u"ci"sv && n == 4) return RdEntity(&TTransferReader::RdCircle, tk);
+        if (t0 == u"ci"sv && n >= 8) return RdEntity(&TTransferReader::RdArc, tk);
         const int no = TextKeywordNo(t0);
         if (no >= 0 && n >= 6) {
             RdTextOrDim(tk, no);
@@ -79,27 +82,27 @@ void TTransferReader::Dispatch(const TTokenLine& tk) {
         if (t0.size() == 2 && t0[1] >= u'1' && t0[1] <= u'5') return RdAttrBit(1 << (t0[1] - u'1'));
         break;
     case u'p':
-        if (t0.starts_with(u"pn")) return RdPtCol(tk);
-        if (t0 == u"pl") return RdPLineStart();
-        if (t0 == u"pt" && n == 3) return RdEntity(&TTransferReader::RdPoint, tk);
-        if (t0 == u"pt" && n >= 6) return RdEntity(&TTransferReader::RdMark, tk);
+        if (t0.starts_with(u"pn"sv)) return RdPtCol(tk);
+        if (t0 == u"pl"sv) return RdPLineStart();
+        if (t0 == u"pt"sv && n == 3) return RdEntity(&TTransferReader::RdPoint, tk);
+        if (t0 == u"pt"sv && n >= 6) return RdEntity(&TTransferReader::RdMark, tk);
         break;
     case u'm':
-        if (t0 == u"msg") return RdDimStart();
+        if (t0 == u"msg"sv) return RdDimStart();
         break;
     case u'#':
-        if (t0 == u"#") return RdGroupEnd();
+        if (t0 == u"#"sv) return RdGroupEnd();
         break;
     case u'B':
-        if (t0 == u"BL" && n >= 4) return RdEntity(&TTransferReader::RdBlock, tk);
+        if (t0 == u"BL"sv && n >= 4) return RdEntity(&TTransferReader::RdBlock, tk);
         break;
     case u's':
-        if (t0 == u"sl" && (n == 5 || n == 7 || n >= 9)) return RdEntity(&TTransferReader::RdSolid, tk);
+        if (t0 == u"sl"sv && (n == 5 || n == 7 || n >= 9)) return RdEntity(&TTransferReader::RdSolid, tk);
         if (n >= 9) {
-            if (t0 == u"sc") return RdEntity(&TTransferReader::RdSolidCircle, tk);
-            if (t0 == u"se") return RdEntity(&TTransferReader::RdSolidRound, tk);
-            if (t0 == u"so") return RdEntity(&TTransferReader::RdSolidRing, tk);
-            if (t0 == u"sg") return RdEntity(&TTransferReader::RdSolidRing2, tk);
+            if (t0 == u"sc"sv) return RdEntity(&TTransferReader::RdSolidCircle, tk);
+            if (t0 == u"se"sv) return RdEntity(&TTransferReader::RdSolidRound, tk);
+            if (t0 == u"so"sv) return RdEntity(&TTransferReader::RdSolidRing, tk);
+            if (t0 == u"sg"sv) return RdEntity(&TTransferReader::RdSolidRing2, tk);
         }
         break;
     default:

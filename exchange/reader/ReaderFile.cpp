@@ -54,49 +54,54 @@ class PieceSource {
 public:
     PieceSource(platform::FileReader& in, ByteOrderMark mark) : in_(in), mark_(mark) {}
 
-    // Reads the next piece into `out`, replacing what it held (its storage
-    // is reused): 1, or 0 at the end, or -1 on a read error. The bytes after
-    // the piece's last line break wait for the next piece.
-    int Next(std::string& out) {
-        out.assign(carry_);
-        std::size_t have = out.size();
-        carry_.clear();
-        out.resize(std::max(kPieceBytes, have));
-        if (!Fill(out, have)) return -1;
+    // Reads the next piece: 1, or 0 at the end, or -1 on a read error. The
+    // piece is a view into the source's buffer, valid until the next call;
+    // the bytes after its last line break wait there for the next piece.
+    int Next(std::string_view& piece) {
+        std::copy(buf_.begin() + static_cast<std::ptrdiff_t>(next_),
+                  buf_.begin() + static_cast<std::ptrdiff_t>(have_), buf_.begin());
+        have_ -= next_;
+        next_ = 0;
+        std::size_t room = std::max(kPieceBytes, have_);
+        if (!Fill(room)) return -1;
         if (!started_) {
             started_ = true;
-            const std::size_t mark = std::min(mark_.bytes, have);
-            out.erase(0, mark);
-            have -= mark;
+            const std::size_t mark = std::min(mark_.bytes, have_);
+            buf_.erase(0, mark);
+            have_ -= mark;
         }
         for (;;) {
-            if (end_ && have == 0) return 0;
-            const std::size_t cut = end_ ? have : LastBreakEnd(out, have, mark_.encoding);
+            if (end_ && have_ == 0) return 0;
+            const std::size_t cut = end_ ? have_ : LastBreakEnd(buf_, have_, mark_.encoding);
             if (cut > 0) {
-                carry_.assign(out, cut, have - cut);
-                out.resize(cut);
+                next_ = cut;
+                piece = std::string_view(buf_.data(), cut);
                 return 1;
             }
-            out.resize(out.size() * 2);  // one line longer than the buffer
-            if (!Fill(out, have)) return -1;
+            room *= 2;  // one line longer than the room
+            if (!Fill(room)) return -1;
         }
     }
 
 private:
-    // Reads until buf is full or the file ends; have counts its bytes.
-    bool Fill(std::string& buf, std::size_t& have) {
-        while (!end_ && have < buf.size()) {
-            const long long n = in_.Read(buf.data() + have, buf.size() - have);
+    // Reads until the buffer holds `room` bytes or the file ends; the
+    // buffer grows to the room (its storage is kept from piece to piece).
+    bool Fill(std::size_t room) {
+        if (buf_.size() < room) buf_.resize(room);
+        while (!end_ && have_ < room) {
+            const long long n = in_.Read(buf_.data() + have_, room - have_);
             if (n < 0) return false;
             end_ = n == 0;
-            have += static_cast<std::size_t>(n);
+            have_ += static_cast<std::size_t>(n);
         }
         return true;
     }
 
     platform::FileReader& in_;
     ByteOrderMark mark_;
-    std::string carry_;  // the start of the next piece, read already
+    std::string buf_;
+    std::size_t have_ = 0;  // the bytes read into buf_
+    std::size_t next_ = 0;  // where the next piece starts in buf_
     bool started_ = false;
     bool end_ = false;
 };
@@ -119,7 +124,7 @@ bool ReadMark(platform::FileReader& in, ByteOrderMark& mark) {
 // error); the file is left at its start.
 int Utf8BodyIsWellFormed(platform::FileReader& in, ByteOrderMark mark) {
     PieceSource source(in, mark);
-    std::string piece;
+    std::string_view piece;
     std::u16string text;
     for (int r; (r = source.Next(piece)) != 0;) {
         if (r < 0) return -1;
@@ -147,7 +152,7 @@ bool TTransferReader::ReadFile(const std::u16string& fn) {
         if (wellFormed == 0) return true;  // the text is empty
     }
     PieceSource source(in, mark);
-    std::string piece;
+    std::string_view piece;
     std::u16string text;
     for (int r; (r = source.Next(piece)) != 0;) {
         if (r < 0) return false;

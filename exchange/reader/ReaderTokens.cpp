@@ -18,8 +18,8 @@
 // characters) and the decoded file, where it stops at the line's end, so
 // that the text is walked once.
 #include "exchange/reader/Reader.h"
-#include "util/MyFunc.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -52,11 +52,7 @@ bool EndsRun(char16_t c) {
 template <bool kInFile>
 std::size_t RunEndFrom(View text, std::size_t pos) {
     const char16_t* const first = text.data();
-    const char16_t* const end = first + text.size();
-    const char16_t* p = first + pos;
-    while (++p != end && !EndsRun<kInFile>(*p)) {
-    }
-    return static_cast<std::size_t>(p - first);
+    return static_cast<std::size_t>(std::find_if(first + pos + 1, first + text.size(), EndsRun<kInFile>) - first);
 }
 
 // The end of the line from pos on: the end of the text, or in a file the
@@ -96,6 +92,9 @@ public:
     }
 
 private:
+    // The characters from `from` up to `to`, both within the text.
+    View Slice(std::size_t from, std::size_t to) const { return View(text_.data() + from, to - from); }
+
     void Begin(std::size_t at) {
         inToken_ = true;
         start_ = at;
@@ -103,7 +102,7 @@ private:
 
     // A separator at `at` ends the token; true when the table is full.
     [[gnu::always_inline]] bool End(std::size_t at) {
-        tk_.t[static_cast<std::size_t>(i_)] = text_.substr(start_, at - start_);
+        tk_.t[static_cast<std::size_t>(i_)] = Slice(start_, at);
         inToken_ = false;
         if (i_ == Line::kSlots - 1) return true;
         ++i_;
@@ -117,7 +116,7 @@ private:
 
     [[gnu::always_inline]] std::size_t Finish(std::size_t at) {
         tk_.t[static_cast<std::size_t>(i_)] =
-            inToken_ ? text_.substr(start_, at - start_) : View{};
+            inToken_ ? Slice(start_, at) : View{};
         tk_.n = i_ + 1;
         return at;
     }
@@ -160,7 +159,3 @@ void TokenizeLine(std::u16string_view line, TTokenLine& tk) { Tokenize<false>(li
 std::size_t TokenizeFileLine(std::u16string_view text, std::size_t pos, TTokenLine& tk) {
     return Tokenize<true>(text, pos, tk);
 }
-
-double TTokenLine::Real(int k) const { return TextToRealView((*this)[k]); }
-
-int TTokenLine::Int(int k) const { return TextToIntView((*this)[k]); }

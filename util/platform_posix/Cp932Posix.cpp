@@ -136,8 +136,7 @@ void DecodeCp932(std::string_view bytes, std::u16string& out) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = p + bytes.size();
     while (p < end) {
-        const unsigned char* run = p;
-        while (run < end && *run < 0x80) ++run;
+        const unsigned char* run = std::find_if(p, end, [](unsigned char b) { return b >= 0x80; });
         o = std::copy(p, run, o);
         p = run;
         if (p == end) break;

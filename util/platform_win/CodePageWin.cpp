@@ -19,15 +19,23 @@ std::size_t PieceEnd(unsigned codePage, std::string_view bytes, std::size_t from
     return i;
 }
 
+// Appends the decoded piece to out. The ANSI code pages give at most one
+// UTF-16 unit per byte, so one conversion into that much room does; a code
+// page that needs more room is measured first.
 void AppendDecoded(unsigned codePage, std::string_view piece, std::u16string& out) {
     if (piece.empty()) return;
     const int inLen = static_cast<int>(piece.size());
-    const int need = MultiByteToWideChar(codePage, 0, piece.data(), inLen, nullptr, 0);
-    if (need <= 0) return;
     const std::size_t at = out.size();
-    out.resize(at + static_cast<std::size_t>(need));
-    const int got = MultiByteToWideChar(codePage, 0, piece.data(), inLen,
-                                        reinterpret_cast<wchar_t*>(out.data() + at), need);
+    auto convert = [&](int room) {
+        out.resize(at + static_cast<std::size_t>(room));
+        return MultiByteToWideChar(codePage, 0, piece.data(), inLen, reinterpret_cast<wchar_t*>(out.data() + at),
+                                   room);
+    };
+    int got = convert(inLen);
+    if (got <= 0 && GetLastError() == ERROR_INSUFFICIENT_BUFFER) {
+        const int need = MultiByteToWideChar(codePage, 0, piece.data(), inLen, nullptr, 0);
+        got = need > 0 ? convert(need) : 0;
+    }
     out.resize(at + static_cast<std::size_t>(got > 0 ? got : 0));
 }
 
