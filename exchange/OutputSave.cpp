@@ -19,11 +19,16 @@ constexpr std::u16string_view kEmptyOutput = u"hq";
 constexpr unsigned kUtf8CodePage = 65001;
 constexpr std::size_t kPieceBytes = 1 << 18;
 
-// All units are looked at (no early exit), which lets the compiler take the
-// loop many units at a time.
-bool IsAscii(std::u16string_view s) {
+// Copies the n units at s to p as bytes, each unit's low byte; true when
+// every unit was ASCII (else the bytes written are of no use). All units are
+// looked at (no early exit), which lets the compiler take the loop many units
+// at a time.
+bool CopyAscii(const char16_t* s, std::size_t n, char* p) {
     char16_t all = 0;
-    for (const char16_t c : s) all |= c;
+    for (std::size_t i = 0; i < n; ++i) {
+        all |= s[i];
+        p[i] = static_cast<char>(s[i]);
+    }
     return all < 0x80;
 }
 
@@ -32,19 +37,30 @@ class PieceWriter {
 public:
     explicit PieceWriter(platform::FileWriter& file) : file_(file) { bytes_.reserve(2 * kPieceBytes); }
 
-    std::string& bytes() { return bytes_; }
+    // Room for n bytes after those collected; Add(k) then counts the first k.
+    // The room grows with the first piece and is used again for the others.
+    char* Room(std::size_t n) {
+        if (bytes_.size() - used_ < n) bytes_.resize(used_ + n);
+        return bytes_.data() + used_;
+    }
+    void Add(std::size_t n) { used_ += n; }
+    void Append(std::string_view s) {
+        std::copy(s.begin(), s.end(), Room(s.size()));
+        Add(s.size());
+    }
     // Writes what has been collected once it makes a piece (or always, when
     // `all`); false once a write has failed.
     bool Flush(bool all) {
-        if (bytes_.size() < kPieceBytes && !all) return ok_;
-        ok_ = ok_ && file_.Write(bytes_);
-        bytes_.clear();
+        if (used_ < kPieceBytes && !all) return ok_;
+        ok_ = ok_ && file_.Write(std::string_view(bytes_.data(), used_));
+        used_ = 0;
         return ok_;
     }
 
 private:
     platform::FileWriter& file_;
-    std::string bytes_;
+    std::string bytes_;  // the first used_ bytes collected, the rest room
+    std::size_t used_ = 0;
     bool ok_ = true;
 };
 
@@ -60,7 +76,7 @@ bool ForEachOutputLine(const std::vector<std::u16string>& mem, int n, F f) {
 
 // The code pages that keep every ASCII character as its own byte, as every
 // Windows ANSI code page does; for them ASCII lines, by far the common case,
-// are copied unit by unit and only other lines go through the conversion.
+// are copied as they are and only other lines go through the conversion.
 bool KeepsAscii(unsigned codePage) {
     switch (codePage) {
         case 874: case 932: case 936: case 949: case 950: case 1250: case 1251: case 1252:
@@ -76,18 +92,17 @@ template <class Encode>
 bool WriteLinesByLine(platform::FileWriter& file, const std::vector<std::u16string>& mem, int n,
                       std::string_view mark, Encode encode) {
     PieceWriter out(file);
-    out.bytes() += mark;
+    out.Append(mark);
     const bool ok = ForEachOutputLine(mem, n, [&](std::u16string_view l) {
-        std::string& bytes = out.bytes();
-        if (IsAscii(l)) {
-            const std::size_t at = bytes.size();
-            bytes.resize(at + l.size());
-            char* p = bytes.data() + at;
-            for (const char16_t c : l) *p++ = static_cast<char>(c);
+        char* const p = out.Room(l.size() + 2);
+        if (CopyAscii(l.data(), l.size(), p)) {
+            p[l.size()] = '\r';
+            p[l.size() + 1] = '\n';
+            out.Add(l.size() + 2);
         } else {
-            bytes += encode(l);
+            out.Append(encode(l));
+            out.Append("\r\n");
         }
-        bytes += "\r\n";
         return out.Flush(false);
     });
     return ok && out.Flush(true);
@@ -100,7 +115,7 @@ bool WriteLinesByPiece(platform::FileWriter& file, const std::vector<std::u16str
     std::u16string text;
     text.reserve(kPieceBytes / 2 + 4096);
     auto encode = [&](bool all) {
-        out.bytes() += platform::EncodeAnsi(text);
+        out.Append(platform::EncodeAnsi(text));
         text.clear();
         return out.Flush(all);
     };

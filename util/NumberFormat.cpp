@@ -324,26 +324,29 @@ std::u16string IntToText(int v) {
     return s;
 }
 
-void AppendRealText(std::u16string& out, double x) {
-    char16_t buf[48];
-    char16_t* p = buf;
+char16_t* PutRealText(char16_t* p, double x) {
     const double a = std::fabs(x);
-    if (std::isnan(x)) {
-        p = std::char_traits<char16_t>::copy(p, u"NAN", 3) + 3;
-    } else if (std::isinf(x)) {
-        p = x < 0 ? std::char_traits<char16_t>::copy(p, u"-INF", 4) + 4
-                  : std::char_traits<char16_t>::copy(p, u"INF", 3) + 3;
-    } else if (x == 0) {
-        *p++ = u'0';
-    } else if (IsSmallInteger(a)) {
-        if (x < 0) *p++ = u'-';
-        p = PutSmallInteger(p, static_cast<std::uint64_t>(a));
-    } else {
-        Decimal d;
-        RoundTo15(a, d);
-        p = FormatDecimal(d, x < 0, p);
+    if (std::isnan(x)) return std::char_traits<char16_t>::copy(p, u"NAN", 3) + 3;
+    if (std::isinf(x)) {
+        return x < 0 ? std::char_traits<char16_t>::copy(p, u"-INF", 4) + 4
+                     : std::char_traits<char16_t>::copy(p, u"INF", 3) + 3;
     }
-    out.append(buf, static_cast<std::size_t>(p - buf));
+    if (x == 0) {
+        *p = u'0';
+        return p + 1;
+    }
+    if (IsSmallInteger(a)) {
+        if (x < 0) *p++ = u'-';
+        return PutSmallInteger(p, static_cast<std::uint64_t>(a));
+    }
+    Decimal d;
+    RoundTo15(a, d);
+    return FormatDecimal(d, x < 0, p);
+}
+
+void AppendRealText(std::u16string& out, double x) {
+    char16_t buf[kRealTextRoom];
+    out.append(buf, static_cast<std::size_t>(PutRealText(buf, x) - buf));
 }
 
 std::u16string RealToText(double x) {

@@ -13,6 +13,11 @@ TEST(LineCommand, FourNumbersUnlessBothDeltasAreBelowTheTolerance) {
         {"one delta at the tolerance's double", [](OutProbe& g) { g.S_Line(0, 0, 1e-10, 0); },
          {u"0 0 1E-10 0"}},
         {"vertical", [](OutProbe& g) { g.S_Line(100, 61, 100, 39); }, {u"100 61 100 39"}},
+        {"vertical, long texts", [](OutProbe& g) { g.S_Line(-19053.5346965957, 7862.2, -19053.5346965957, 5142.7); },
+         {u"-19053.5346965957 7862.2 -19053.5346965957 5142.7"}},
+        {"horizontal", [](OutProbe& g) { g.S_Line(7214.757, -1172.88503955237, 8147.5, -1172.88503955237); },
+         {u"7214.757 -1172.88503955237 8147.5 -1172.88503955237"}},
+        {"zeros of either sign", [](OutProbe& g) { g.S_Line(-0.0, 5, 0.0, -0.0); }, {u"0 5 0 0"}},
     });
 }
 

@@ -47,6 +47,9 @@ TEST(SaveTempFile, WritesTheExactBytesOfEachEncoding) {
         {"CP1252", false, 1252, {u"ch 0 0 1 0 \"café ü", u"ch 0 0 1 0 \"明"},
          "ch 0 0 1 0 \"caf\xE9 \xFC\r\nch 0 0 1 0 \"?\r\n"},
         {"ANSI code page UTF-8", false, 65001, {font}, kMark + fontUtf8 + "\r\n"},
+        {"CP1252: one unit that is not ASCII, first or last of eight or more", false, 1252,
+         {u"\u00E91234567", u"1234567\u00E9", u"12345678\u00E9", u"1234567812345678"},
+         "\xE9" "1234567\r\n1234567\xE9\r\n12345678\xE9\r\n1234567812345678\r\n"},
     };
     TempFolder dir;
     for (const EncodingCase& c : table) {
