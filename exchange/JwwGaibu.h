@@ -137,12 +137,15 @@ enum TJwwKind : int {
 // by one, a count of 1 mod chunk sets the visible length to count + chunk - 1
 // (new elements value-initialised). The order list, the entity arrays and
 // the output buffer grow in chunks of 1000, the circle collection of 100. The
-// storage underneath grows geometrically.
+// storage underneath grows geometrically, by four: each move copies the
+// array into fresh memory, and growing by four copies about a third of the
+// final size in all where growing by two copies all of it. Memory that is
+// reserved but not yet reached is not touched.
 template <class T>
 inline void GrowByChunk(std::vector<T>& a, int count, int chunk = 1000) {
     if (count % chunk == 1) {
         const std::size_t len = static_cast<std::size_t>(count) + static_cast<std::size_t>(chunk) - 1;
-        if (a.capacity() < len) a.reserve(std::max(len, a.capacity() * 2));
+        if (a.capacity() < len) a.reserve(std::max(len, a.capacity() * 4));
         a.resize(len);
     }
 }
