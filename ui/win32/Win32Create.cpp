@@ -190,7 +190,6 @@ HWND CreateFormWindows(Form& form, bool ownTaskBarButton) {
     st.windows[&form] = hwnd;
     SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(st.font), FALSE);
     form.AttachPeer(MakePeer(form, hwnd));
-    SetWindowIcons(hwnd);
     CreateChildren(form, hwnd);
     if (Button* def = form.DefaultButton(); def && st.WindowOf(*def))
         SendMessageW(hwnd, DM_SETDEFID, IDOK, 0);
@@ -206,18 +205,6 @@ RECT NativeRect(const Control& c) {
         b.top += pb.top;
     }
     return RECT{b.left, b.top, b.left + b.width, b.top + b.height};
-}
-
-void SetWindowIcons(HWND hwnd) {
-    HINSTANCE instance = GetModuleHandleW(nullptr);
-    const auto load = [instance](int widthMetric, int heightMetric) {
-        return LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(widthMetric),
-                          GetSystemMetrics(heightMetric), LR_DEFAULTCOLOR | LR_SHARED);
-    };
-    if (HANDLE big = load(SM_CXICON, SM_CYICON))
-        SendMessageW(hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
-    if (HANDLE little = load(SM_CXSMICON, SM_CYSMICON))
-        SendMessageW(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(little));
 }
 
 void InitKeyboardCues(HWND hwnd) {

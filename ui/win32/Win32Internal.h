@@ -57,9 +57,6 @@ RECT NativeRect(const Control& c);
 // A label that sizes itself: at least its bounds, as wide as its text.
 void FitLabel(const Label& l, HWND hwnd);
 
-// The program's icon (resource 1) as the window's large and small icon.
-void SetWindowIcons(HWND hwnd);
-
 // Access-key underlines and focus rectangles as the system's setting says:
 // always shown when keyboard cues are on, else hidden until the keyboard is
 // used (the dialog manager shows them then).

@@ -131,6 +131,12 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     return DefDlgProcW(hwnd, msg, wp, lp);
 }
 
+// The program's icon (resource 1) at the size the system shows it.
+HICON ProgramIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
+    return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(widthMetric),
+                                         GetSystemMetrics(heightMetric), LR_DEFAULTCOLOR | LR_SHARED));
+}
+
 }  // namespace
 
 const wchar_t* FormClassName() { return L"CenterLineForm"; }
@@ -142,6 +148,10 @@ void RegisterClasses(HINSTANCE instance) {
     wc.cbWndExtra = DLGWINDOWEXTRA;
     wc.hInstance = instance;
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    // The window's large and small icon come with its class, so the window
+    // has them from its creation on.
+    wc.hIcon = ProgramIcon(instance, SM_CXICON, SM_CYICON);
+    wc.hIconSm = ProgramIcon(instance, SM_CXSMICON, SM_CYSMICON);
     wc.lpszClassName = FormClassName();
     RegisterClassExW(&wc);
 }
