@@ -137,7 +137,7 @@ void CreateControl(Control& c, HWND nativeParent) {
     }
     NativeState& st = NativeState::Get();
     const WindowKind kind = KindOf(c);
-    const RECT r = NativeRect(c);
+    const RECT r = c.Kind() == ControlKind::Label ? LabelRect(static_cast<const Label&>(c)) : NativeRect(c);
     int height = r.bottom - r.top;
     if (c.Kind() == ControlKind::ComboBox) height += kComboVisibleItems * 16;  // room for the list
     const std::u16string text = c.Kind() == ControlKind::ComboBox ? std::u16string() : c.Text();
@@ -157,12 +157,14 @@ void CreateControl(Control& c, HWND nativeParent) {
     }
     c.AttachPeer(MakePeer(c, hwnd));
     // The peer pushes the state the control already holds. The window got
-    // its text at creation, except a list's; a label still fits its text.
+    // its text at creation, except a list's; a fresh list is empty.
     Peer* p = c.NativePeer();
-    if (c.Kind() == ControlKind::ComboBox) p->TextChanged();
-    if (c.Kind() == ControlKind::Label) FitLabel(static_cast<Label&>(c), hwnd);
+    if (c.Kind() == ControlKind::ComboBox) {
+        const auto& cb = static_cast<const ComboBox&>(c);
+        if (!cb.Items().empty()) p->ItemsChanged();
+        else if (!cb.Text().empty()) p->TextChanged();
+    }
     p->CheckedChanged();
-    p->ItemsChanged();
     if (c.Kind() == ControlKind::GroupBox) CreateChildren(c, nativeParent);
 }
 
@@ -214,11 +216,16 @@ void InitKeyboardCues(HWND hwnd) {
     SendMessageW(hwnd, WM_CHANGEUISTATE, MAKEWPARAM(action, UISF_HIDEACCEL | UISF_HIDEFOCUS), 0);
 }
 
+RECT LabelRect(const Label& l) {
+    RECT r = NativeRect(l);
+    if (l.SizesItself()) r.right = std::max<LONG>(r.right, r.left + TextWidth(l.Text()));
+    return r;
+}
+
 void FitLabel(const Label& l, HWND hwnd) {
     if (!l.SizesItself()) return;
-    const RECT r = NativeRect(l);
-    const int width = std::max<int>(r.right - r.left, TextWidth(hwnd, l.Text()));
-    SetWindowPos(hwnd, nullptr, 0, 0, width, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT r = LabelRect(l);
+    SetWindowPos(hwnd, nullptr, 0, 0, r.right - r.left, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 RECT FormWindowRect(const Form& form, HWND hwnd) {

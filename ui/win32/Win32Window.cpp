@@ -164,10 +164,11 @@ std::u16string WindowText(HWND hwnd) {
     return s;
 }
 
-int TextWidth(HWND hwnd, const std::u16string& text) {
-    HDC dc = NativeState::Get().MeasuringDc();
+int TextWidth(const std::u16string& text) {
+    NativeState& st = NativeState::Get();
+    HDC dc = st.MeasuringDc();
     if (!dc) return 0;
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
+    HGDIOBJ old = SelectObject(dc, st.font);
     RECT r{0, 0, 0, 0};
     DrawTextW(dc, Wide(text), -1, &r, DT_CALCRECT | DT_SINGLELINE | DT_EXPANDTABS);
     SelectObject(dc, old);
