@@ -140,7 +140,10 @@ void CreateControl(Control& c, HWND nativeParent) {
     const RECT r = c.Kind() == ControlKind::Label ? LabelRect(static_cast<const Label&>(c)) : NativeRect(c);
     int height = r.bottom - r.top;
     if (c.Kind() == ControlKind::ComboBox) height += kComboVisibleItems * 16;  // room for the list
-    const std::u16string text = c.Kind() == ControlKind::ComboBox ? std::u16string() : c.Text();
+    // A list gets its text with its entries, a memo once its font is set (it
+    // lays out its lines again for every font); the others at creation.
+    const bool textLater = c.Kind() == ControlKind::ComboBox || c.Kind() == ControlKind::Memo;
+    const std::u16string text = textLater ? std::u16string() : c.Text();
     HWND hwnd = CreateWindowExW(kind.exStyle, kind.className, Wide(text), kind.style, r.left, r.top,
                                 r.right - r.left, height, nativeParent,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(c))),
@@ -156,9 +159,10 @@ void CreateControl(Control& c, HWND nativeParent) {
     default: break;
     }
     c.AttachPeer(MakePeer(c, hwnd));
-    // The peer pushes the state the control already holds. The window got
-    // its text at creation, except a list's; a fresh list is empty.
+    // The peer pushes the state the control already holds; a fresh list is
+    // empty.
     Peer* p = c.NativePeer();
+    if (c.Kind() == ControlKind::Memo) p->TextChanged();
     if (c.Kind() == ControlKind::ComboBox) {
         const auto& cb = static_cast<const ComboBox&>(c);
         if (!cb.Items().empty()) p->ItemsChanged();
