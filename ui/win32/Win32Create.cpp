@@ -137,10 +137,13 @@ void CreateControl(Control& c, HWND nativeParent) {
     }
     NativeState& st = NativeState::Get();
     const WindowKind kind = KindOf(c);
-    const RECT r = NativeRect(c);
+    const RECT r = c.Kind() == ControlKind::Label ? LabelRect(static_cast<const Label&>(c)) : NativeRect(c);
     int height = r.bottom - r.top;
     if (c.Kind() == ControlKind::ComboBox) height += kComboVisibleItems * 16;  // room for the list
-    const std::u16string text = c.Kind() == ControlKind::ComboBox ? std::u16string() : c.Text();
+    // A list gets its text with its entries, a memo once its font is set (it
+    // lays out its lines again for every font); the others at creation.
+    const bool textLater = c.Kind() == ControlKind::ComboBox || c.Kind() == ControlKind::Memo;
+    const std::u16string text = textLater ? std::u16string() : c.Text();
     HWND hwnd = CreateWindowExW(kind.exStyle, kind.className, Wide(text), kind.style, r.left, r.top,
                                 r.right - r.left, height, nativeParent,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(c))),
@@ -156,13 +159,16 @@ void CreateControl(Control& c, HWND nativeParent) {
     default: break;
     }
     c.AttachPeer(MakePeer(c, hwnd));
-    // The peer pushes the state the control already holds. The window got
-    // its text at creation, except a list's; a label still fits its text.
+    // The peer pushes the state the control already holds; a fresh list is
+    // empty.
     Peer* p = c.NativePeer();
-    if (c.Kind() == ControlKind::ComboBox) p->TextChanged();
-    if (c.Kind() == ControlKind::Label) FitLabel(static_cast<Label&>(c), hwnd);
+    if (c.Kind() == ControlKind::Memo) p->TextChanged();
+    if (c.Kind() == ControlKind::ComboBox) {
+        const auto& cb = static_cast<const ComboBox&>(c);
+        if (!cb.Items().empty()) p->ItemsChanged();
+        else if (!cb.Text().empty()) p->TextChanged();
+    }
     p->CheckedChanged();
-    p->ItemsChanged();
     if (c.Kind() == ControlKind::GroupBox) CreateChildren(c, nativeParent);
 }
 
@@ -190,7 +196,6 @@ HWND CreateFormWindows(Form& form, bool ownTaskBarButton) {
     st.windows[&form] = hwnd;
     SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(st.font), FALSE);
     form.AttachPeer(MakePeer(form, hwnd));
-    SetWindowIcons(hwnd);
     CreateChildren(form, hwnd);
     if (Button* def = form.DefaultButton(); def && st.WindowOf(*def))
         SendMessageW(hwnd, DM_SETDEFID, IDOK, 0);
@@ -208,18 +213,6 @@ RECT NativeRect(const Control& c) {
     return RECT{b.left, b.top, b.left + b.width, b.top + b.height};
 }
 
-void SetWindowIcons(HWND hwnd) {
-    HINSTANCE instance = GetModuleHandleW(nullptr);
-    const auto load = [instance](int widthMetric, int heightMetric) {
-        return LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(widthMetric),
-                          GetSystemMetrics(heightMetric), LR_DEFAULTCOLOR | LR_SHARED);
-    };
-    if (HANDLE big = load(SM_CXICON, SM_CYICON))
-        SendMessageW(hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
-    if (HANDLE little = load(SM_CXSMICON, SM_CYSMICON))
-        SendMessageW(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(little));
-}
-
 void InitKeyboardCues(HWND hwnd) {
     BOOL alwaysShown = FALSE;
     SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &alwaysShown, 0);
@@ -227,11 +220,16 @@ void InitKeyboardCues(HWND hwnd) {
     SendMessageW(hwnd, WM_CHANGEUISTATE, MAKEWPARAM(action, UISF_HIDEACCEL | UISF_HIDEFOCUS), 0);
 }
 
+RECT LabelRect(const Label& l) {
+    RECT r = NativeRect(l);
+    if (l.SizesItself()) r.right = std::max<LONG>(r.right, r.left + TextWidth(l.Text()));
+    return r;
+}
+
 void FitLabel(const Label& l, HWND hwnd) {
     if (!l.SizesItself()) return;
-    const RECT r = NativeRect(l);
-    const int width = std::max<int>(r.right - r.left, TextWidth(hwnd, l.Text()));
-    SetWindowPos(hwnd, nullptr, 0, 0, width, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT r = LabelRect(l);
+    SetWindowPos(hwnd, nullptr, 0, 0, r.right - r.left, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 RECT FormWindowRect(const Form& form, HWND hwnd) {

@@ -16,9 +16,9 @@ inline const wchar_t* Wide(const std::u16string& s) {
     return reinterpret_cast<const wchar_t*>(s.c_str());
 }
 std::u16string WindowText(HWND hwnd);
-// The width of text on one line in the window's font, as a static control
+// The width of text on one line in the form's font, as a static control
 // draws it.
-int TextWidth(HWND hwnd, const std::u16string& text);
+int TextWidth(const std::u16string& text);
 inline COLORREF ToColorRef(Colour c) { return RGB(c.r, c.g, c.b); }
 
 // Everything the backend knows about the windows of the one form it shows.
@@ -54,11 +54,10 @@ std::unique_ptr<Peer> MakePeer(Control& c, HWND hwnd);
 // boxes are drawn, not windows, so their offsets add up.
 RECT NativeRect(const Control& c);
 
-// A label that sizes itself: at least its bounds, as wide as its text.
+// A label that sizes itself: at least its bounds, as wide as its text. Its
+// window is made at that size, and fitted again when its text changes.
+RECT LabelRect(const Label& l);
 void FitLabel(const Label& l, HWND hwnd);
-
-// The program's icon (resource 1) as the window's large and small icon.
-void SetWindowIcons(HWND hwnd);
 
 // Access-key underlines and focus rectangles as the system's setting says:
 // always shown when keyboard cues are on, else hidden until the keyboard is

@@ -131,6 +131,12 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     return DefDlgProcW(hwnd, msg, wp, lp);
 }
 
+// The program's icon (resource 1) at the size the system shows it.
+HICON ProgramIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
+    return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(widthMetric),
+                                         GetSystemMetrics(heightMetric), LR_DEFAULTCOLOR | LR_SHARED));
+}
+
 }  // namespace
 
 const wchar_t* FormClassName() { return L"CenterLineForm"; }
@@ -142,6 +148,10 @@ void RegisterClasses(HINSTANCE instance) {
     wc.cbWndExtra = DLGWINDOWEXTRA;
     wc.hInstance = instance;
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    // The window's large and small icon come with its class, so the window
+    // has them from its creation on.
+    wc.hIcon = ProgramIcon(instance, SM_CXICON, SM_CYICON);
+    wc.hIconSm = ProgramIcon(instance, SM_CXSMICON, SM_CYSMICON);
     wc.lpszClassName = FormClassName();
     RegisterClassExW(&wc);
 }
@@ -154,10 +164,11 @@ std::u16string WindowText(HWND hwnd) {
     return s;
 }
 
-int TextWidth(HWND hwnd, const std::u16string& text) {
-    HDC dc = NativeState::Get().MeasuringDc();
+int TextWidth(const std::u16string& text) {
+    NativeState& st = NativeState::Get();
+    HDC dc = st.MeasuringDc();
     if (!dc) return 0;
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
+    HGDIOBJ old = SelectObject(dc, st.font);
     RECT r{0, 0, 0, 0};
     DrawTextW(dc, Wide(text), -1, &r, DT_CALCRECT | DT_SINGLELINE | DT_EXPANDTABS);
     SelectObject(dc, old);
