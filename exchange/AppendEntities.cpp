@@ -35,13 +35,6 @@ bool AcceptedSolidCCode(int c) { return c == 0 || c == 5 || c == 100 || c == -1;
 
 bool AcceptedSolidDCode(int c) { return c == 0 || c == 100; }
 
-// The length of a dimension line as its default text: rounded to a multiple
-// of 1e-10, halves up (in extended precision, as the dimension command does).
-std::u16string DimLengthText(double lx1, double ly1, double lx2, double ly2) {
-    const long double d = PointDist(lx1, ly1, lx2, ly2);
-    return RealToText(static_cast<double>(std::floor(d / kGeomTolerance + 0.5L) * kGeomTolerance));
-}
-
 }  // namespace
 
 void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
@@ -110,7 +103,7 @@ void TJGdata::A_Text(int ano, double ax1, double ay1, double ax2, double ay2,
 void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
                     double tx2, double ty2, const std::u16string& m) {
     if (Coincide(lx1, ly1, lx2, ly2) || geom::ZeroVector(tx2, ty2)) return;
-    const std::u16string text = Blank(m) ? DimLengthText(lx1, ly1, lx2, ly2) : m;
+    const std::u16string text = Blank(m) ? RealToText(DimensionLength(lx1, ly1, lx2, ly2)) : m;
     TJwwEntDim& e = AppendEntity(kindDim, EntDim, EntDimN);
     SetEntAttr(e.lin.att);
     e.lin.CrvNo = 0;
@@ -143,13 +136,13 @@ void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax
 
 void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3,
                        double ay3, double ax4, double ay4) {
-    if (Coincide(ax1, ay1, ax2, ay2)) return A_Solid3(ax1, ay1, ax3, ay3, ax4, ay4);
-    if (Coincide(ax3, ay3, ax1, ay1)) return;
-    if (Coincide(ax4, ay4, ax1, ay1)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
-    if (Coincide(ax3, ay3, ax2, ay2)) return A_Solid3(ax1, ay1, ax2, ay2, ax4, ay4);
-    if (Coincide(ax4, ay4, ax2, ay2)) return;
-    if (Coincide(ax4, ay4, ax3, ay3)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
-    StoreSolid4(ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4);
+    switch (CoincidingCorner(ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4)) {
+    case 0: return StoreSolid4(ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4);
+    case 2: return A_Solid3(ax1, ay1, ax3, ay3, ax4, ay4);
+    case 3: return A_Solid3(ax1, ay1, ax2, ay2, ax4, ay4);
+    case 4: return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
+    default: return;
+    }
 }
 
 void TJGdata::AppendCircularSolid(int kind, std::vector<TJwwEntSldC>& a, int& n, double ax,

@@ -24,12 +24,6 @@ bool AboveTol(double v) { return std::fabs(static_cast<long double>(v)) > kGeomT
 
 bool HasVisibleText(const std::u16string& m) { return !StripSpaces(m).empty(); }
 
-// The length of a dimension line, rounded half up to ten decimal places.
-double DimensionLength(double lx1, double ly1, double lx2, double ly2) {
-    const long double len = PointDist(lx1, ly1, lx2, ly2);
-    return static_cast<double>(std::floor(len / kGeomTolerance + 0.5L) * kGeomTolerance);
-}
-
 }  // namespace
 
 // --- Polylines ---------------------------------------------------------------
@@ -163,12 +157,13 @@ void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, do
 // three, or nothing when the coinciding corners lie across a diagonal.
 void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3,
                        double x4, double y4) {
-    if (Coincide(x1, y1, x2, y2)) return S_Solid3(x1, y1, x3, y3, x4, y4);
-    if (Coincide(x1, y1, x3, y3)) return;
-    if (Coincide(x1, y1, x4, y4)) return S_Solid3(x1, y1, x2, y2, x3, y3);
-    if (Coincide(x2, y2, x3, y3)) return S_Solid3(x1, y1, x2, y2, x4, y4);
-    if (Coincide(x2, y2, x4, y4)) return;
-    if (Coincide(x3, y3, x4, y4)) return S_Solid3(x1, y1, x2, y2, x3, y3);
+    switch (CoincidingCorner(x1, y1, x2, y2, x3, y3, x4, y4)) {
+    case 0: break;
+    case 2: return S_Solid3(x1, y1, x3, y3, x4, y4);
+    case 3: return S_Solid3(x1, y1, x2, y2, x4, y4);
+    case 4: return S_Solid3(x1, y1, x2, y2, x3, y3);
+    default: return;
+    }
     BeginLine(u"sl ");
     AddReal(x1);
     AddReal(y1);

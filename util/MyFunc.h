@@ -51,11 +51,21 @@ bool WithinTolerance(double a, double b);
 bool StrictlyWithinTolerance(double a, double b);
 
 double PointDist(double x1, double y1, double x2, double y2);
+// The length of a dimension line, as a dimension shows it: rounded to a
+// multiple of 1e-10, halves up, in extended precision.
+double DimensionLength(double x1, double y1, double x2, double y2);
 // Both coordinates within the tolerance (the same point of a drawing).
 bool SamePoint(double x1, double y1, double x2, double y2);
 // Both coordinates strictly within the tolerance: the ends of a line or the
 // corners of a solid that a command or an appender drops as one point.
 bool Coincide(double x1, double y1, double x2, double y2);
+// The corner that a quadrilateral of corners 1 to 4 loses because it
+// coincides (Coincide) with another, the first such pair in the order 1-2,
+// 1-3, 1-4, 2-3, 2-4, 3-4 deciding: 2, 3 or 4, and the other three corners
+// make a triangle in their order; 0 when no corners coincide; -1 when the
+// pair lies across a diagonal (1-3 or 2-4) and nothing remains.
+int CoincidingCorner(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                     double y4);
 
 // --- Text slicing -----------------------------------------------------------
 int TextLen(const std::u16string& s);
