@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -64,33 +63,18 @@ void ReserveLines(TJGdata& jg, int lines) {
     jg.t_Mem.reserve(inUse + static_cast<std::size_t>(std::max(lines, 0)) + 1000);
 }
 
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
-// One end of a centre line: the point at distance r from (cx, cy) in
-// direction k.
+// One end of a centre line: the point at distance r from the entry's centre
+// in the direction of cosine c and sine s.
 struct EndPoint {
     double x;
     double y;
 };
 
-EndPoint At(const TCircField& e, long double r, const TDirections& d, int k) {
-    return EndPoint{static_cast<double>(e.cx + r * d.cos[k]),
-                    static_cast<double>(e.cy + r * d.sin[k])};
+EndPoint At(const TCircField& e, long double r, long double c, long double s) {
+    return EndPoint{static_cast<double>(e.cx + r * c), static_cast<double>(e.cy + r * s)};
 }
 
 }  // namespace
-
-const TDirections& TLineDirections::For(double ka, double jikukaku) {
-    if (valid_ && SameBits(ka, ka_) && SameBits(jikukaku, jikukaku_)) return d_;
-    const double theta = static_cast<double>((static_cast<long double>(ka) + jikukaku) / 180.0L * kPi);
-    const long double c = std::cos(static_cast<long double>(theta));
-    const long double s = std::sin(static_cast<long double>(theta));
-    d_ = TDirections{{-c, c, -s, s}, {-s, s, c, -c}};
-    valid_ = true;
-    ka_ = ka;
-    jikukaku_ = jikukaku;
-    return d_;
-}
 
 double ReduceSpan(double a) {
     if (!std::isfinite(a)) return std::nan("");
@@ -124,17 +108,21 @@ TCircField SolidField(double cx, double cy, double cr, double he, double ka) {
     return TCircField{cx, cy, cr, he, degrees};
 }
 
-void WriteCentreLines(TJGdata& jg, const TCircField& e, double hlen, TLineDirections& directions) {
-    const TDirections& d = directions.For(e.ka, jg.Jikukaku);
+void WriteCentreLines(TJGdata& jg, const TCircField& e, double hlen) {
+    // The directions theta + pi, theta, theta + pi/2 and theta - pi/2, all
+    // from the cosine and sine of theta.
+    const double theta = static_cast<double>((static_cast<long double>(e.ka) + jg.Jikukaku) / 180.0L * kPi);
+    const long double c = std::cos(static_cast<long double>(theta));
+    const long double s = std::sin(static_cast<long double>(theta));
 
     const long double r1 = static_cast<long double>(e.cr) + hlen;
-    const EndPoint a1 = At(e, r1, d, 0);
-    const EndPoint a2 = At(e, r1, d, 1);
+    const EndPoint a1 = At(e, r1, -c, -s);
+    const EndPoint a2 = At(e, r1, c, s);
     jg.S_Line(a1.x, a1.y, a2.x, a2.y);
 
     const long double r2 = static_cast<long double>(e.cr) * e.ch + hlen;
-    const EndPoint b1 = At(e, r2, d, 2);
-    const EndPoint b2 = At(e, r2, d, 3);
+    const EndPoint b1 = At(e, r2, -s, c);
+    const EndPoint b2 = At(e, r2, s, -c);
     jg.S_Line(b1.x, b1.y, b2.x, b2.y);
 }
 
@@ -176,8 +164,6 @@ void GenerateCentreLines(TJGdata& jg, const TToolOptions& opt, TCircCollection& 
 
     Report(progress, kWritingText);
     ReserveLines(jg, 2 * circles.cirN);
-    TLineDirections directions;
-    for (int i = 0; i < circles.cirN; ++i)
-        WriteCentreLines(jg, circles.cir[static_cast<std::size_t>(i)], opt.hlen, directions);
+    for (int i = 0; i < circles.cirN; ++i) WriteCentreLines(jg, circles.cir[static_cast<std::size_t>(i)], opt.hlen);
     circles.Clear();
 }

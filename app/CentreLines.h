@@ -13,10 +13,7 @@
 //   TCircField SolidField(double cx, double cy, double cr, double he, double ka);
 //   bool IsClosedSpan(double sa, double ea);
 //   double ReduceSpan(double a);
-//   struct TDirections;      // the four directions of one tilt
-//   class TLineDirections;   // the directions of the last tilt, kept for the next
-//   void WriteCentreLines(TJGdata& jg, const TCircField& e, double hlen,
-//                         TLineDirections& directions);
+//   void WriteCentreLines(TJGdata& jg, const TCircField& e, double hlen);
 //
 // GenerateCentreLines issues, in this order: "bz" when jg.Zusun is set, the
 // layer group and layer (jg.CurLGrp, jg.CurLay), the colour and line type
@@ -80,29 +77,5 @@ bool IsClosedSpan(double sa, double ea);
 // result is NaN.
 double ReduceSpan(double a);
 
-// The four directions of an entry's centre lines: theta + pi and theta along
-// the tilt, theta + pi/2 and theta - pi/2 across it, as cosine and sine in
-// long double, all from the cosine and sine of theta.
-struct TDirections {
-    long double cos[4] = {};
-    long double sin[4] = {};
-};
-
-// The directions of the last tilt, kept for the next entries: nearly every
-// entry of a drawing has the tilt of the entry before. While the tilt and the
-// axis angle (compared bit for bit) stay the same, the directions are reused:
-// the results are exactly those of working them out again. One value serves
-// one run of the writer.
-class TLineDirections {
-public:
-    const TDirections& For(double ka, double jikukaku);
-
-private:
-    bool valid_ = false;
-    double ka_ = 0.0;
-    double jikukaku_ = 0.0;
-    TDirections d_;
-};
-
 // The two centre lines of one entry, overshooting by hlen.
-void WriteCentreLines(TJGdata& jg, const TCircField& e, double hlen, TLineDirections& directions);
+void WriteCentreLines(TJGdata& jg, const TCircField& e, double hlen);

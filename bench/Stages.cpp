@@ -51,9 +51,8 @@ Probe& LoadedStore(const Case& c) {
 
 void WriteCentreCommands(TJGdata& jg, const TToolOptions& opt, const TCircCollection& circles) {
     WriteAttributeCommands(jg);
-    TLineDirections directions;
     for (int i = 0; i < circles.cirN; ++i)
-        WriteCentreLines(jg, circles.cir[static_cast<std::size_t>(i)], opt.hlen, directions);
+        WriteCentreLines(jg, circles.cir[static_cast<std::size_t>(i)], opt.hlen);
 }
 
 void Generate(TJGdata& jg) {

@@ -267,10 +267,10 @@ TEST(CentreLines, CentresWithinTheToleranceMerge) {
     EXPECT_EQ(Generate(d).size(), 6u);
 }
 
-// The end points as the plain formula has them, worked out afresh for every
-// entry, against the writer's (which reuses the directions of the last
-// tilt): the same lines, bit for bit, while tilts repeat, change and the axis
-// angle changes between drawings.
+// The end points as the formula has them, with the precision it asks for
+// (the angle rounded to a double, the rest in long double), against the
+// writer's: the same lines, bit for bit, while tilts repeat, change and the
+// axis angle changes between drawings.
 void PlainCentreLines(TJGdata& jg, const TCircField& e, double hlen) {
     constexpr long double pi = std::numbers::pi_v<long double>;
     const double theta = static_cast<double>((static_cast<long double>(e.ka) + jg.Jikukaku) / 180.0L * pi);
@@ -294,7 +294,6 @@ TEST(CentreLines, WrittenEndPointsAreThoseOfThePlainFormula) {
     std::uniform_int_distribution<int> pick(0, 9);
     const double tilts[] = {0.0, -0.0, 30.0, 1e300, kNaN, kInf};
     const double axes[] = {0.0, 30.0, -12.5, 90.0};
-    TLineDirections directions;  // kept from one drawing to the next
     for (int drawing = 0; drawing < 8; ++drawing) {
         SCOPED_TRACE(drawing);
         Drawing fast, plain;
@@ -306,7 +305,7 @@ TEST(CentreLines, WrittenEndPointsAreThoseOfThePlainFormula) {
             const bool edge = i == 0 || i == 2999;
             const double ka = edge ? 0.0 : (k < 6 ? tilts[k] : (k < 8 ? tilt(rng) : tilts[0]));
             const TCircField e{coord(rng), coord(rng), radius(rng), k % 3 ? 1.0 : 0.5, ka};
-            WriteCentreLines(fast.g, e, 1.5, directions);
+            WriteCentreLines(fast.g, e, 1.5);
             PlainCentreLines(plain.g, e, 1.5);
         }
         ASSERT_EQ(fast.Lines(), plain.Lines());
