@@ -1,12 +1,7 @@
 // Setters of the working attributes that the next appended entities take.
 // They write no command and leave the must-write flags alone.
 #include "exchange/JwwGaibu.h"
-
-namespace {
-
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
-}  // namespace
+#include "exchange/ValueRules.h"
 
 void TJGdata::A_LGrp(int lgrp) { w_LGrp = lgrp; }
 
@@ -20,35 +15,23 @@ void TJGdata::A_Col(int col, int mode) {
 
 void TJGdata::A_Ltp(int ltp, int mode) { w_Ltp = mode == 1 ? ConvLtpNo(ltp) : ltp; }
 
-void TJGdata::A_Wid(int wid) {
-    if (wid == -1) wid = CurWid;
-    w_Wid = InRange(wid, 0, 30000) ? wid : 0;
-}
+void TJGdata::A_Wid(int wid) { w_Wid = CleanWidth(wid, CurWid); }
 
+// The four free-size values are kept whatever the kind.
 void TJGdata::A_Mjs(int mjs, double mw, double mh, double md, int col, int mode) {
-    int c = mode == 1 ? ConvColNo(col) : col;
-    if (!InRange(mjs, 0, 10)) {
-        mjs = CurMjs;
-        if (CurMjs == 0) {
-            mw = CurMjsW;
-            mh = CurMjsH;
-            md = CurMjsD;
-            c = CurMjsC;
-        }
-    }
-    w_Mjs = mjs;
-    w_MjsW = mw;
-    w_MjsH = mh;
-    w_MjsD = md;
-    w_MjsC = c;
-    aCol = GetColorDisp(c);
+    const TTextKindValues v = CleanTextKind({mjs, mw, mh, md, mode == 1 ? ConvColNo(col) : col},
+                                            {CurMjs, CurMjsW, CurMjsH, CurMjsD, CurMjsC});
+    w_Mjs = v.kind;
+    w_MjsW = v.width;
+    w_MjsH = v.height;
+    w_MjsD = v.spacing;
+    w_MjsC = v.colour;
+    aCol = GetColorDisp(v.colour);
 }
 
-void TJGdata::A_Mbs(int mbs) { w_Mbs = InRange(mbs, 0, 8) ? mbs : 0; }
+void TJGdata::A_Mbs(int mbs) { w_Mbs = CleanTextCode(mbs); }
 
-void TJGdata::A_Font(const std::u16string& fnt) {
-    w_Font = (fnt.empty() || fnt == u"<>") ? CurFont : fnt;
-}
+void TJGdata::A_Font(const std::u16string& fnt) { w_Font = FontOrCurrent(fnt, CurFont); }
 
 void TJGdata::A_PCol(int col, int mode) {
     const int c = mode == 1 ? ConvColNo(col) : col;
@@ -57,20 +40,13 @@ void TJGdata::A_PCol(int col, int mode) {
 }
 
 void TJGdata::A_SCol(int col) {
-    const int v = InRange(col, 0, 16777215) ? col : 0;
-    w_SlCol = v;
-    aSCol = v;
+    w_SlCol = CleanSolidColour(col);
+    aSCol = w_SlCol;
 }
 
 void TJGdata::A_SColRGB(int r, int g, int b) {
-    const auto part = [](int x) { return InRange(x, 0, 255) ? x : 0; };
-    const int v = part(r) + 256 * part(g) + 65536 * part(b);
-    w_SlCol = v;
-    aSCol = v;
+    w_SlCol = SolidColourRGB(r, g, b);
+    aSCol = w_SlCol;
 }
 
-void TJGdata::A_Attr(int att) {
-    int bits = att & (1 | 2 | 4 | 16);
-    if ((att & 8) != 0 && (att & 16) == 0) bits |= 8;
-    w_Attr = bits;
-}
+void TJGdata::A_Attr(int att) { w_Attr = CleanAttributeBits(att); }

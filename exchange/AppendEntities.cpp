@@ -4,14 +4,17 @@
 #include <cmath>
 
 #include "exchange/JwwGaibu.h"
+#include "exchange/Keywords.h"
+#include "exchange/ValueRules.h"
 #include "util/MyFunc.h"
 
 namespace {
 
 // The appenders' own geometric tests, qualified at every call so that no
 // member of TJGdata can hide them. They compare with the system's one
-// tolerance (MyFunc.h), so an appender rejects exactly what the matching
-// output command would drop.
+// tolerance (MyFunc.h), so an appender rejects what the matching output
+// command drops, but for NaN: a command writes a size only when it lies
+// beyond the tolerance, an appender rejects one only when it lies within.
 namespace geom {
 
 bool RadiusTooSmall(double r) { return static_cast<long double>(r) <= kGeomTolerance; }
@@ -28,12 +31,6 @@ bool RingRejected(double ar, double ah, double ari) {
 }
 
 }  // namespace geom
-
-bool Blank(const std::u16string& s) { return StripSpaces(s).empty(); }
-
-bool AcceptedSolidCCode(int c) { return c == 0 || c == 5 || c == 100 || c == -1; }
-
-bool AcceptedSolidDCode(int c) { return c == 0 || c == 100; }
 
 }  // namespace
 
@@ -59,9 +56,9 @@ void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int acod) {
     e.att.Col = w_PtCol;
     e.px = ax;
     e.py = ay;
-    e.bai = geom::Vanishes(abai) ? 1.0 : abai;
+    e.bai = CleanMarkSize(abai);
     e.ang = aang;
-    e.cod = (acod >= -7 && acod <= 11) ? acod : -3;
+    e.cod = CleanMarkCode(acod);
 }
 
 void TJGdata::A_Circle(double ax, double ay, double ar) {
@@ -87,11 +84,10 @@ void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, dou
 
 void TJGdata::A_Text(int ano, double ax1, double ay1, double ax2, double ay2,
                      const std::u16string& am) {
-    if (ano < 0 || ano > 9) ano = 0;
-    if (geom::ZeroVector(ax2, ay2) || Blank(am)) return;
+    if (geom::ZeroVector(ax2, ay2) || IsBlankText(am)) return;
     const std::u16string text = am;  // am may be a stored text that the append moves
     TJwwEntText& e = AppendEntity(kindText, EntText, EntTextN);
-    e.no = ano;
+    e.no = CleanTextNo(ano);
     FillTextKind(e);
     e.x1 = ax1;
     e.y1 = ay1;
@@ -103,7 +99,7 @@ void TJGdata::A_Text(int ano, double ax1, double ay1, double ax2, double ay2,
 void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
                     double tx2, double ty2, const std::u16string& m) {
     if (Coincide(lx1, ly1, lx2, ly2) || geom::ZeroVector(tx2, ty2)) return;
-    const std::u16string text = Blank(m) ? RealToText(DimensionLength(lx1, ly1, lx2, ly2)) : m;
+    const std::u16string text = IsBlankText(m) ? RealToText(DimensionLength(lx1, ly1, lx2, ly2)) : m;
     TJwwEntDim& e = AppendEntity(kindDim, EntDim, EntDimN);
     SetEntAttr(e.lin.att);
     e.lin.CrvNo = 0;
@@ -112,7 +108,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
     e.lin.x2 = lx2;
     e.lin.y2 = ly2;
     SetEntAttr(e.txt.att);
-    e.txt.no = 2;
+    e.txt.no = keyword::kDimTextNo;
     FillTextKind(e.txt);
     e.txt.x1 = tx1;
     e.txt.y1 = ty1;
@@ -177,13 +173,13 @@ void TJGdata::AppendRingSolid(int kind, std::vector<TJwwEntSldD>& a, int& n, dou
 
 void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int acod) {
-    if (geom::RadiusTooSmall(ar) || geom::Vanishes(ah) || !AcceptedSolidCCode(acod)) return;
+    if (geom::RadiusTooSmall(ar) || geom::Vanishes(ah) || !IsCircularSolidCode(acod)) return;
     AppendCircularSolid(kindSolidC, EntSldC, EntSldCN, ax, ay, ar, ah, aka, asa, ada, acod);
 }
 
 void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int acod) {
-    if (geom::RadiusTooSmall(ar) || geom::Vanishes(ah) || !AcceptedSolidDCode(acod)) return;
+    if (geom::RadiusTooSmall(ar) || geom::Vanishes(ah) || !IsCircumferenceSolidCode(acod)) return;
     AppendCircularSolid(kindSolidE, EntSldE, EntSldEN, ax, ay, ar, ah, aka, asa, ada, acod);
 }
 

@@ -2,6 +2,7 @@
 // form and, when it was stored, takes the given attributes in place of the
 // working ones.
 #include "exchange/JwwGaibu.h"
+#include "exchange/ValueRules.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void TJGdata::A_Dim(const TJwwEntAttr& at, double lx1, double ly1, double lx2, d
     e->lin.att = e->att;
     e->txt.att = e->att;
     // A text of a kind of the table keeps the colour of that kind.
-    if (e->txt.cn >= 1 && e->txt.cn <= 10)
+    if (IsTableTextKind(e->txt.cn))
         e->txt.att.Col = Mojisyu[static_cast<std::size_t>(e->txt.cn)].MjsC;
 }
 

@@ -3,11 +3,11 @@
 #include <cstdint>
 
 #include "exchange/JwwGaibu.h"
+#include "exchange/Keywords.h"
+#include "exchange/ValueRules.h"
 #include "util/MyFunc.h"
 
 namespace {
-
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 // Upper-case hexadecimal without leading zeros; a negative value gives the
 // eight digits of its 32-bit two's complement.
@@ -41,36 +41,42 @@ bool TakeChange(bool& flag, int& working, int value) {
 
 void TJGdata::S_Init() { ResetWorkingAttributes(); }
 
+// The dialog's colour list runs on without gaps where the host's numbers do
+// not: after the line colours 1 to 8 and the auxiliary colour 9 it shows the
+// SXF colours from index 10, which the host numbers from 101.
 int TJGdata::ConvColNo(int col) {
     if (col <= 0) return CurCol;
     if (col <= 9) return col;
-    return WrapAdd(col, 91);
+    return WrapAdd(col, 101 - 10);
 }
 
+// Likewise the line-type list: the random lines and double-length types at
+// indexes 10 to 18 are the host's 11 to 19, and the SXF line types from
+// index 19 are the host's from 31.
 int TJGdata::ConvLtpNo(int ltp) {
     if (ltp <= 0) return CurLtp;
     if (ltp <= 9) return ltp;
-    if (ltp <= 18) return ltp + 1;
-    return WrapAdd(ltp, 12);
+    if (ltp <= 18) return ltp + (11 - 10);
+    return WrapAdd(ltp, 31 - 19);
 }
 
 void TJGdata::S_LGrp(int lgrp) {
     if (!TakeChange(w_FlgLGrp, w_LGrp, lgrp)) return;
-    AppendHexText(BeginLine(u"lg"), lgrp);
+    AppendHexText(BeginLine(keyword::LGrp), lgrp);
     PutLine();
     w_FlgLay = true;
 }
 
 void TJGdata::S_Lay(int lay) {
     if (!TakeChange(w_FlgLay, w_Lay, lay)) return;
-    AppendHexText(BeginLine(u"ly"), lay);
+    AppendHexText(BeginLine(keyword::Lay), lay);
     PutLine();
 }
 
 void TJGdata::S_Col(int col, int mode) {
     const int c = mode == 1 ? ConvColNo(col) : col;
     if (!TakeChange(w_FlgCol, w_Col, c)) return;
-    AppendIntText(BeginLine(u"lc"), c);
+    AppendIntText(BeginLine(keyword::Col), c);
     PutLine();
     w_FlgSCol = false;
 }
@@ -78,62 +84,51 @@ void TJGdata::S_Col(int col, int mode) {
 void TJGdata::S_Ltp(int ltp, int mode) {
     const int t = mode == 1 ? ConvLtpNo(ltp) : ltp;
     if (!TakeChange(w_FlgLtp, w_Ltp, t)) return;
-    AppendIntText(BeginLine(u"lt"), t);
+    AppendIntText(BeginLine(keyword::Ltp), t);
     PutLine();
 }
 
 void TJGdata::S_Wid(int wid) {
     if (!WidF) return;
-    if (wid == -1) wid = CurWid;
-    if (!InRange(wid, 0, 30000)) wid = 0;
+    wid = CleanWidth(wid, CurWid);
     if (!TakeChange(w_FlgWid, w_Wid, wid)) return;
-    AppendIntText(BeginLine(u"lw"), wid);
+    AppendIntText(BeginLine(keyword::Wid), wid);
     PutLine();
 }
 
 void TJGdata::S_Mjs(int mjs, double mw, double mh, double md, int col, int mode) {
-    if (mode == 1) col = ConvColNo(col);
-    if (!InRange(mjs, 0, 10)) {
-        mjs = CurMjs;
-        if (mjs == 0) {
-            mw = CurMjsW;
-            mh = CurMjsH;
-            md = CurMjsD;
-            col = CurMjsC;
-        }
-    }
-    const bool freeSizeChanged =
-        mjs == 0 && (mw != w_MjsW || mh != w_MjsH || md != w_MjsD || col != w_MjsC);
-    if (!w_FlgMjs && mjs == w_Mjs && !freeSizeChanged) return;
-    if (mjs != 0) {
-        AppendIntText(BeginLine(u"cn"), mjs);
-    } else {
-        BeginLine(u"cn0 ");
-        AddReal(mw);
-        AddReal(mh);
-        AddReal(md);
-        AddInt(col);
-        w_MjsW = mw;
-        w_MjsH = mh;
-        w_MjsD = md;
-        w_MjsC = col;
+    const TTextKindValues v = CleanTextKind({mjs, mw, mh, md, mode == 1 ? ConvColNo(col) : col},
+                                            {CurMjs, CurMjsW, CurMjsH, CurMjsD, CurMjsC});
+    const bool freeSizeChanged = v.kind == 0 && (v.width != w_MjsW || v.height != w_MjsH ||
+                                                 v.spacing != w_MjsD || v.colour != w_MjsC);
+    if (!w_FlgMjs && v.kind == w_Mjs && !freeSizeChanged) return;
+    AppendIntText(BeginLine(keyword::TextKind), v.kind);
+    if (v.kind == 0) {
+        AddReal(v.width);
+        AddReal(v.height);
+        AddReal(v.spacing);
+        AddInt(v.colour);
+        w_MjsW = v.width;
+        w_MjsH = v.height;
+        w_MjsD = v.spacing;
+        w_MjsC = v.colour;
     }
     PutLine();
-    w_Mjs = mjs;
+    w_Mjs = v.kind;
     w_FlgMjs = false;
 }
 
 void TJGdata::S_Mbs(int mbs) {
-    if (!InRange(mbs, 0, 8)) mbs = 0;
+    mbs = CleanTextCode(mbs);
     if (!TakeChange(w_FlgMbs, w_Mbs, mbs)) return;
-    AppendIntText(BeginLine(u"cc"), mbs);
+    AppendIntText(BeginLine(keyword::TextCode), mbs);
     PutLine();
 }
 
 void TJGdata::S_Font(const std::u16string& fnt) {
-    const std::u16string& name = (fnt.empty() || fnt == u"<>") ? CurFont : fnt;
+    const std::u16string& name = FontOrCurrent(fnt, CurFont);
     if (!w_FlgFont && name == w_Font) return;
-    BeginLine(u"cn\"$").append(name);
+    BeginLine(keyword::FontCommand).append(name);
     PutLine();
     w_Font = name;
     w_FlgFont = false;
@@ -142,37 +137,31 @@ void TJGdata::S_Font(const std::u16string& fnt) {
 void TJGdata::S_PCol(int col, int mode) {
     const int c = mode == 1 ? ConvColNo(col) : col;
     if (!TakeChange(w_FlgPCol, w_PtCol, c)) return;
-    AppendIntText(BeginLine(u"pn"), c);
+    AppendIntText(BeginLine(keyword::PointCol), c);
     PutLine();
 }
 
 // The solid colour travels as line colour 10 followed by the packed value.
 void TJGdata::S_SCol(int col) {
-    if (!InRange(col, 0, 16777215)) col = 0;
-    if (!w_FlgCol && w_Col == 10 && !w_FlgSCol && col == w_SlCol) return;
-    AppendIntText(BeginLine(u"lc10 "), col);
+    col = CleanSolidColour(col);
+    constexpr int kSolid = keyword::kSolidColourNo;
+    if (!w_FlgCol && w_Col == kSolid && !w_FlgSCol && col == w_SlCol) return;
+    AppendIntText(BeginLine(keyword::Col), kSolid);
+    AddInt(col);
     PutLine();
     w_SlCol = col;
-    w_Col = 10;
+    w_Col = kSolid;
     w_FlgSCol = false;
     w_FlgCol = false;
 }
 
-void TJGdata::S_SColRGB(int r, int g, int b) {
-    if (!InRange(r, 0, 255)) r = 0;
-    if (!InRange(g, 0, 255)) g = 0;
-    if (!InRange(b, 0, 255)) b = 0;
-    S_SCol(MakeRGB(r, g, b));
-}
+void TJGdata::S_SColRGB(int r, int g, int b) { S_SCol(SolidColourRGB(r, g, b)); }
 
-// Per-entity attribute flags, not change-tracked. Bit 8 ("z4") gives way to
-// bit 16 ("z5").
+// Per-entity attribute flags, not change-tracked.
 void TJGdata::S_Attr(int att) {
-    if (att & 1) PutLine(u"z1");
-    if (att & 2) PutLine(u"z2");
-    if (att & 4) PutLine(u"z3");
-    if ((att & 8) && !(att & 16)) PutLine(u"z4");
-    if (att & 16) PutLine(u"z5");
+    const int bits = CleanAttributeBits(att);
+    for (std::size_t k = 0; k < keyword::AttrBits.size(); ++k)
+        if ((bits & (1 << k)) != 0) PutLine(keyword::AttrBits[k]);
 }
 
 void TJGdata::S_Attr(bool at1, bool at2, bool at3, bool at4, bool at5) {

@@ -1,5 +1,6 @@
 // The output buffer: one text line per command, in the order issued.
 #include "exchange/JwwGaibu.h"
+#include "exchange/Keywords.h"
 #include "util/MyFunc.h"
 
 void TJGdata::PutLine(std::u16string_view s) {
@@ -36,12 +37,12 @@ void TJGdata::AddInt(int v) {
 void TJGdata::SendMem(const std::u16string& s) { PutLine(s); }
 
 void TJGdata::S_Comment(const std::u16string& s) {
-    BeginLine(u"h#").append(s);
+    BeginLine(keyword::Comment).append(s);
     PutLine();
 }
 
 void TJGdata::S_Area() {
-    BeginLine(u"hn ");
+    BeginLine(keyword::Area);
     AddReal(AreaX1);
     AddReal(AreaY1);
     AddReal(AreaX2);

@@ -5,16 +5,15 @@
 #include <string_view>
 
 #include "exchange/JwwGaibu.h"
+#include "exchange/Keywords.h"
+#include "exchange/ValueRules.h"
 #include "util/MyFunc.h"
 
 namespace {
 
-// The text keyword of a text kind; anything unknown is a plain text.
-std::u16string_view TextKeyword(int no) {
-    static constexpr std::u16string_view kKeywords[] = {u"ch", u"cv", u"cs", u"cr", u"co",
-                                                        u"cp", u"ct", u"ck", u"cz", u"c2"};
-    return no >= 1 && no <= 9 ? kKeywords[no] : kKeywords[0];
-}
+// A command writes a size only when it lies beyond the tolerance, where an
+// appender (AppendEntities.cpp) rejects one only when it lies within it: the
+// two rules part on NaN, which a command drops and an appender stores.
 
 // A radius counts when it exceeds the tolerance (a negative one never does).
 bool IsPositiveSize(double r) { return r > kGeomTolerance; }
@@ -22,15 +21,13 @@ bool IsPositiveSize(double r) { return r > kGeomTolerance; }
 // A flatness, size or offset that lies beyond the tolerance of 0 (NaN does not).
 bool AboveTol(double v) { return std::fabs(static_cast<long double>(v)) > kGeomTolerance; }
 
-bool HasVisibleText(const std::u16string& m) { return !StripSpaces(m).empty(); }
-
 }  // namespace
 
 // --- Polylines ---------------------------------------------------------------
 
-void TJGdata::S_PLineStart() { PutLine(u"pl"); }
+void TJGdata::S_PLineStart() { PutLine(keyword::PLineStart); }
 
-void TJGdata::S_PLineEnd() { PutLine(u"#"); }
+void TJGdata::S_PLineEnd() { PutLine(keyword::GroupEnd); }
 
 void TJGdata::S_PLineSet(double px1, double py1, double px2, double py2) {
     t_PLine.push_back(TJwwPLine{px1, py1, px2, py2});
@@ -56,43 +53,29 @@ void TJGdata::S_PLine() {
 // --- Points, marks, circles and arcs -----------------------------------------
 
 void TJGdata::S_Ten(double x, double y) {
-    BeginLine(u"pt ");
-    AddReal(x);
-    AddReal(y);
+    BeginLine(keyword::Point);
+    for (const double v : {x, y}) AddReal(v);
     PutLine();
 }
 
 void TJGdata::S_Mark(double x, double y, double bai, double ang, int cod) {
-    if (cod < -7 || cod > 11) cod = -3;
-    if (!AboveTol(bai)) bai = 1.0;
-    BeginLine(u"pt ");
-    AddReal(x);
-    AddReal(y);
-    AddReal(bai);
-    AddReal(ang);
-    AddInt(cod);
+    BeginLine(keyword::Point);
+    for (const double v : {x, y, CleanMarkSize(bai), ang}) AddReal(v);
+    AddInt(CleanMarkCode(cod));
     PutLine();
 }
 
 void TJGdata::S_Circle(double x, double y, double r) {
     if (!IsPositiveSize(r)) return;
-    BeginLine(u"ci ");
-    AddReal(x);
-    AddReal(y);
-    AddReal(r);
+    BeginLine(keyword::Circle);
+    for (const double v : {x, y, r}) AddReal(v);
     PutLine();
 }
 
 void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h, double ka) {
     if (!IsPositiveSize(r) || !AboveTol(h)) return;
-    BeginLine(u"ci ");
-    AddReal(x);
-    AddReal(y);
-    AddReal(r);
-    AddReal(sa);
-    AddReal(ea);
-    AddReal(h);
-    AddReal(ka);
+    BeginLine(keyword::Circle);
+    for (const double v : {x, y, r, sa, ea, h, ka}) AddReal(v);
     PutLine();
 }
 
@@ -100,12 +83,9 @@ void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h
 
 void TJGdata::S_Text(int no, double x1, double y1, double x2, double y2, const std::u16string& m) {
     if (!AboveTol(x2) && !AboveTol(y2)) return;
-    if (!HasVisibleText(m)) return;
-    BeginLine(TextKeyword(no)).push_back(u' ');
-    AddReal(x1);
-    AddReal(y1);
-    AddReal(x2);
-    AddReal(y2);
+    if (IsBlankText(m)) return;
+    BeginLine(keyword::Texts[static_cast<std::size_t>(CleanTextNo(no))]);
+    for (const double v : {x1, y1, x2, y2}) AddReal(v);
     o_Line.append(u" \"").append(m);
     PutLine();
 }
@@ -114,18 +94,15 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
                     double tx2, double ty2, const std::u16string& m) {
     if (Coincide(lx1, ly1, lx2, ly2)) return;
     if (!AboveTol(tx2) && !AboveTol(ty2)) return;
-    PutLine(u"msg");
+    PutLine(keyword::DimStart);
     S_Line(lx1, ly1, lx2, ly2);
-    BeginLine(u"cs ");
-    AddReal(tx1);
-    AddReal(ty1);
-    AddReal(tx2);
-    AddReal(ty2);
+    BeginLine(keyword::Texts[keyword::kDimTextNo]);
+    for (const double v : {tx1, ty1, tx2, ty2}) AddReal(v);
     o_Line.append(u" \"");
-    if (HasVisibleText(m))
-        o_Line.append(m);
-    else
+    if (IsBlankText(m))
         AppendRealText(o_Line, DimensionLength(lx1, ly1, lx2, ly2));
+    else
+        o_Line.append(m);
     PutLine();
 }
 
@@ -133,23 +110,15 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
     if (Coincide(x1, y1, x2, y2)) return;
-    BeginLine(u"sl ");
-    AddReal(x1);
-    AddReal(y1);
-    AddReal(x2);
-    AddReal(y2);
+    BeginLine(keyword::Solid);
+    for (const double v : {x1, y1, x2, y2}) AddReal(v);
     PutLine();
 }
 
 void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3) {
     if (Coincide(x1, y1, x2, y2) || Coincide(x2, y2, x3, y3) || Coincide(x3, y3, x1, y1)) return;
-    BeginLine(u"sl ");
-    AddReal(x1);
-    AddReal(y1);
-    AddReal(x2);
-    AddReal(y2);
-    AddReal(x3);
-    AddReal(y3);
+    BeginLine(keyword::Solid);
+    for (const double v : {x1, y1, x2, y2, x3, y3}) AddReal(v);
     PutLine();
 }
 
@@ -164,25 +133,10 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, do
     case 4: return S_Solid3(x1, y1, x2, y2, x3, y3);
     default: return;
     }
-    BeginLine(u"sl ");
-    AddReal(x1);
-    AddReal(y1);
-    AddReal(x2);
-    AddReal(y2);
-    AddReal(x3);
-    AddReal(y3);
-    AddReal(x4);
-    AddReal(y4);
+    BeginLine(keyword::Solid);
+    for (const double v : {x1, y1, x2, y2, x3, y3, x4, y4}) AddReal(v);
     PutLine();
 }
-
-namespace {
-
-bool IsRoundSolidCode(int cod) { return cod == 0 || cod == 5 || cod == 100 || cod == -1; }
-
-bool IsCircumferenceCode(int cod) { return cod == 0 || cod == 100; }
-
-}  // namespace
 
 void TJGdata::BeginRoundSolid(std::u16string_view head, double x, double y, double r, double h,
                               double ka, double sa, double da) {
@@ -192,16 +146,16 @@ void TJGdata::BeginRoundSolid(std::u16string_view head, double x, double y, doub
 
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
                        int cod) {
-    if (!IsPositiveSize(r) || !AboveTol(h) || !IsRoundSolidCode(cod)) return;
-    BeginRoundSolid(u"sc ", x, y, r, h, ka, sa, da);
+    if (!IsPositiveSize(r) || !AboveTol(h) || !IsCircularSolidCode(cod)) return;
+    BeginRoundSolid(keyword::SolidC, x, y, r, h, ka, sa, da);
     AddInt(cod);
     PutLine();
 }
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
                        int cod) {
-    if (!IsPositiveSize(r) || !AboveTol(h) || !IsCircumferenceCode(cod)) return;
-    BeginRoundSolid(u"se ", x, y, r, h, ka, sa, da);
+    if (!IsPositiveSize(r) || !AboveTol(h) || !IsCircumferenceSolidCode(cod)) return;
+    BeginRoundSolid(keyword::SolidE, x, y, r, h, ka, sa, da);
     AddInt(cod);
     PutLine();
 }
@@ -219,7 +173,7 @@ bool IsRing(double r, double ri) {
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) {
     if (!IsRing(r, ri) || !AboveTol(h)) return;
-    BeginRoundSolid(u"so ", x, y, r, h, ka, sa, da);
+    BeginRoundSolid(keyword::SolidO, x, y, r, h, ka, sa, da);
     AddReal(ri);
     PutLine();
 }
@@ -227,7 +181,7 @@ void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double
 void TJGdata::S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) {
     if (!IsRing(r, ri) || !AboveTol(h)) return;
-    BeginRoundSolid(u"sg ", x, y, r, h, ka, sa, da);
+    BeginRoundSolid(keyword::SolidG, x, y, r, h, ka, sa, da);
     AddReal(ri);
     PutLine();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "exchange/JwwGaibu.h"
+#include "exchange/Keywords.h"
 #include "util/MyFunc.h"
 
 namespace {
@@ -88,7 +89,7 @@ void TJGdata::S_EntOrder(int pos, int a1, int a2, int a3, int a4, int a5, int a6
 }
 
 void TJGdata::S_EntAll(int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8) {
-    if (Zusun) SendMem(u"bz");
+    if (Zusun) PutLine(keyword::PaperSize);
     const int n = std::min<long long>(EntN, static_cast<long long>(EntNo.size()));
     for (int pos = 0; pos < n; ++pos) {
         if (EscapeAt(pos)) {
@@ -102,7 +103,7 @@ void TJGdata::S_EntAll(int a1, int a2, int a3, int a4, int a5, int a6, int a7, i
 }
 
 void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8) {
-    if (Zusun) SendMem(u"bz");
+    if (Zusun) PutLine(keyword::PaperSize);
     const int n = std::min<long long>(EntN, static_cast<long long>(EntNo.size()));
     int crv = 0;
     int maxCrv = 0;

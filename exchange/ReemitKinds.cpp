@@ -2,6 +2,7 @@
 // needs, then its entity command. An override argument of -1 keeps the
 // entity's own value; layer groups and layers are overridden only by 0 to 15.
 #include "exchange/JwwGaibu.h"
+#include "exchange/Keywords.h"
 
 namespace {
 
@@ -9,8 +10,7 @@ int Choose(int override, int own) { return override == -1 ? own : override; }
 
 int ChooseLayer(int override, int own) { return override >= 0 && override <= 15 ? override : own; }
 
-// Colour code of a solid that carries its own packed colour.
-constexpr int kSolidColour = 10;
+constexpr int kSolidColour = keyword::kSolidColourNo;
 
 }  // namespace
 

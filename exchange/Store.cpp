@@ -1,5 +1,6 @@
 // The drawing store: initial state, order list and attribute copies.
 #include "exchange/JwwGaibu.h"
+#include "exchange/ValueRules.h"
 
 namespace {
 
@@ -168,7 +169,7 @@ void TJGdata::CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2) { a1 = a2; }
 void TJGdata::FillTextKind(TJwwEntText& t) {
     t.cc = w_Mbs;
     t.cn = w_Mjs;
-    if (w_Mjs >= 1 && w_Mjs <= 10) {
+    if (IsTableTextKind(w_Mjs)) {
         const TJwwMojisyu& k = Mojisyu[static_cast<std::size_t>(w_Mjs)];
         t.mw = k.MjsW;
         t.mh = k.MjsH;

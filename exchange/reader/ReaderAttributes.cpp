@@ -3,6 +3,8 @@
 // gives the drawing's current value.
 #include <string_view>
 
+#include "exchange/Keywords.h"
+#include "exchange/ValueRules.h"
 #include "exchange/reader/Reader.h"
 #include "util/MyFunc.h"
 
@@ -56,7 +58,7 @@ void TTransferReader::RdCol(const TTokenLine& tk) {
     const int c = IntAfterKeyword(tk[0]);
     TakeFirst(g_.w_FlgCol, g_.CurCol, c);
     g_.w_Col = c;
-    if (c == 10 && tk.n >= 2) g_.w_SlCol = tk.Int(1);  // the solid colour value
+    if (c == keyword::kSolidColourNo && tk.n >= 2) g_.w_SlCol = tk.Int(1);
     g_.w_CrvFl = false;
 }
 
@@ -109,8 +111,7 @@ void TTransferReader::RdMjs(const TTokenLine& tk) {
 
 // Text code: the keyword's third character alone, 0 outside 0..8.
 void TTransferReader::RdMbs(const TTokenLine& tk) {
-    const int b = TextToIntView(tk[0].substr(2, 1));
-    g_.w_Mbs = b >= 0 && b <= 8 ? b : 0;
+    g_.w_Mbs = CleanTextCode(TextToIntView(tk[0].substr(2, 1)));
     g_.w_CrvFl = false;
 }
 

@@ -1,6 +1,7 @@
 // Entity records of the transfer file: circles, arcs, texts, dimensions,
 // points, marks, block insertions and lines. Each is appended by the store's
 // one append rule and takes the working attributes as they stand.
+#include "exchange/Keywords.h"
 #include "exchange/reader/Reader.h"
 
 void TTransferReader::RdCircle(const TTokenLine& tk) {
@@ -24,7 +25,7 @@ void TTransferReader::RdArc(const TTokenLine& tk) {
 // A text record, or the "cs" text that completes an open dimension: the
 // dimension takes the line held since "msg" (or the last one held before).
 void TTransferReader::RdTextOrDim(const TTokenLine& tk, int no) {
-    if (!g_.w_DimFl || no != 2) {
+    if (!g_.w_DimFl || no != keyword::kDimTextNo) {
         RdFillText(g_.AppendEntity(kindText, g_.EntText, g_.EntTextN), tk, no);
         return;
     }
@@ -32,7 +33,7 @@ void TTransferReader::RdTextOrDim(const TTokenLine& tk, int no) {
     d.lin = g_.EntSunLine;
     d.lin.CrvNo = 0;
     g_.SetEntAttr(d.txt.att);
-    RdFillText(d.txt, tk, 2);
+    RdFillText(d.txt, tk, keyword::kDimTextNo);
 }
 
 // Text fields after att: the text code and kind, the size and colour of

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "reemit/Probe.h"
+#include "util/MyFunc.h"
 
 namespace {
 
@@ -515,6 +516,28 @@ TEST(AppendEntities, AgreesWithTheOutputCommandsAtTheTolerance) {
             c.write(s);
             EXPECT_EQ(s.EntN > 0, s.t_MemN > 0) << c.what << " at " << v;
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A mark's size factor and code follow one rule whether appended or written:
+// the command writes what the appender stores, a NaN size factor included
+// (it is not within the tolerance of 0, so it is kept).
+TEST(AppendEntities, MarksAreCleanedUpAsTheMarkCommandDoes) {
+    const double t = 1e-10;
+    const struct { double bai; int cod; } cases[] = {
+        {0, 0}, {t, 12}, {std::nextafter(t, 1.0), -8}, {-t, -7}, {std::nan(""), 11}, {2, 3},
+    };
+    for (const auto& c : cases) {
+        Probe s;
+        s.A_Mark(0, 0, c.bai, 0, c.cod);
+        s.S_Mark(0, 0, c.bai, 0, c.cod);
+        const TJwwEntMark& m = s.EntMark[0];
+        ASSERT_EQ(s.t_MemN, 1);
+        EXPECT_EQ(s.t_Mem[0], u"pt 0 0 " + RealToText(m.bai) + u" 0 " + IntToText(m.cod)) << c.bai;
     }
 }
 
