@@ -2,41 +2,13 @@
 // store, one entry per centre, and writes two perpendicular centre lines per
 // entry as output commands of the store.
 //
-// Public API:
-//   using TProgressFn = std::function<void(const std::u16string&)>;
-//   void GenerateCentreLines(TJGdata& jg, const TToolOptions& opt,
-//                            TCircCollection& circles,
-//                            const TProgressFn& progress);
-//   void CollectCentres(const TJGdata& jg, const TToolOptions& opt,
-//                       TCircCollection& circles, const TProgressFn& progress);
-//   bool ArcField(const TJwwEntArc& a, const TToolOptions& opt, TCircField& f);
-//   TCircField SolidField(double cx, double cy, double cr, double he, double ka);
-//   bool IsClosedSpan(double sa, double ea);
-//   double ReduceSpan(double a);
-//   void WriteCentreLines(TJGdata& jg, const TCircField& e, double hlen);
+// Only the output buffer of jg and its output attribute state change (jg.S_Init
+// must have run after reading); saving is left to the caller.
 //
-// GenerateCentreLines issues, in this order: "bz" when jg.Zusun is set, the
-// layer group and layer (jg.CurLGrp, jg.CurLay), the colour and line type
-// (list indexes opt.col and opt.ltp, mode 1), the width opt.wid; then it
-// empties `circles`, collects the kinds that opt.ch1 .. opt.ch7 admit (full
-// circles; circular arcs; closed ellipses; elliptic arcs; circular,
-// circumference and ring solids), writes two lines per entry, and empties
-// `circles` again. Before each stage it calls `progress` (when set) with the
-// stage's text, always in this order: "円データ参照中です",
-// "円弧・楕円データ参照中です", "円ソリッドデータ参照中です",
-// "円周ソリッドデータ参照中です", "円環ソリッドデータ参照中です",
-// "ファイル生成中です". Only the output buffer of jg and its output attribute
-// state change (jg.S_Init must have run after reading). Saving is left to the
-// caller: jg.SaveTempFile(folder + u"JWC_TEMP.TXT").
-//
-// Precision: the line angle θ = (ka + Jikukaku) / 180 × π is computed in long
-// double with π to 64 bits and rounded to a double; each end point,
-// c + r·cos(θ + φ) and c + r·sin(θ + φ), is computed in long double and
-// rounded to a double, with the cosine and sine of θ + φ for φ = π, 0, π/2
-// and −π/2 taken exactly from those of θ (−cos θ and −sin θ, cos θ and
-// sin θ, −sin θ and cos θ, sin θ and −cos θ), so that a line along an axis
-// keeps the centre's other coordinate exactly. Tolerance tests (flatness 1, closed span)
-// compare in long double with 1e-10 to 64 bits, like SamePoint.
+// Precision: a line along an axis must keep the centre's other coordinate
+// exactly, so the four directions of an entry's two lines come from the one
+// cosine and sine of its angle, and each end point is worked out in long
+// double and rounded once.
 #pragma once
 
 #include <functional>
@@ -48,6 +20,10 @@
 
 using TProgressFn = std::function<void(const std::u16string&)>;
 
+// The attribute commands (the drawing's layer group and layer, the chosen
+// colour, line type and width), then two lines per entry of the kinds that
+// opt admits, collected in `circles`, which is empty before and after;
+// `progress` (when set) hears each stage's text before it.
 void GenerateCentreLines(TJGdata& jg, const TToolOptions& opt, TCircCollection& circles,
                          const TProgressFn& progress);
 

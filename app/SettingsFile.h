@@ -1,14 +1,6 @@
 // The settings file beside the program file: the dialog's choices and the
 // window position, 13 lines of one value each.
 //
-// Public API:
-//   std::u16string SettingsFilePath(const std::u16string& programPath);
-//   std::u16string ProgramFolder(const std::u16string& programPath);
-//   TToolOptions ParseSettings(std::string_view bytes);
-//   std::string SettingsBytes(const TToolOptions& opt);
-//   TToolOptions LoadSettings(const std::u16string& path);
-//   bool SaveSettings(const std::u16string& path, const TToolOptions& opt);
-//
 // Lines, in order: Fmx, Fmy, ch1 .. ch7, hlen, col, ltp, wid; numbers in the
 // system's number texts (IntToText/RealToText, read with TextToInt/TextToReal),
 // check boxes as "1"/"0" (read with TextToBool). Missing lines keep the

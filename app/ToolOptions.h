@@ -1,24 +1,11 @@
 // The tool's options: the dialog's choices and the window position, as kept
 // in the settings file and read by the centre-line generation.
 //
-// Public API:
-//   struct TToolOptions {
-//       int Fmx = 50, Fmy = 50;                 // window left, top (pixels)
-//       bool ch1 .. ch7 = true;                 // target kinds: full circles,
-//                                               // circular arcs, ellipses,
-//                                               // elliptic arcs, circular,
-//                                               // circumference, ring solids
-//       double hlen = 1.0;                      // overshoot, paper mm
-//       int col = 0, ltp = 0;                   // list indexes (colour, line type)
-//       int wid = -1;                           // line width, -1 = current
-//   };
-//   inline bool WidthInRange(int wid);          // -1 <= wid <= 30000
-//
-// The form may derive from TToolOptions so that its option fields are these.
+// The form derives from TToolOptions, so that these are its option fields.
 #pragma once
 
 struct TToolOptions {
-    int Fmx = 50;
+    int Fmx = 50;  // window left and top, pixels
     int Fmy = 50;
     bool ch1 = true;   // full circles
     bool ch2 = true;   // circular arcs
@@ -27,10 +14,10 @@ struct TToolOptions {
     bool ch5 = true;   // circular solids
     bool ch6 = true;   // circumference solids
     bool ch7 = true;   // ring solids
-    double hlen = 1.0;
-    int col = 0;
-    int ltp = 0;
-    int wid = -1;
+    double hlen = 1.0;  // overshoot beyond the outline, paper millimetres
+    int col = 0;        // index in the dialog's colour list
+    int ltp = 0;        // index in the dialog's line-type list
+    int wid = -1;       // line width; -1 is the drawing's current one
 };
 
 // The line widths the host accepts from the tool; -1 stands for the drawing's

@@ -36,6 +36,14 @@ const TJwwEntLine* TJGdata::OrderLine(long long pos) const {
     return &EntLine[static_cast<std::size_t>(o.no)];
 }
 
+// The overrides of S_EntAll, each imposed on every entity that has the
+// attribute, -1 keeping each entity's own (for a1 and a2 anything outside
+// 0..15): a1 layer group, a2 layer, a3 colour, a4 line type, a5 width, a6
+// text colour, a7 text code, a8 packed solid colour. A kind receives only
+// those it has: a text has no pen (a3 to a5) but a colour of its own (a6,
+// which can only be given with a free size), a point or mark no line type;
+// a solid's colour is a3, where 10 means the packed colour a8, and of the
+// solids only two-point and circumference solids carry a width.
 void TJGdata::S_EntOrder(int pos, int a1, int a2, int a3, int a4, int a5, int a6, int a7,
                          int a8) {
     const TJwwEntNo o = EntNo[static_cast<std::size_t>(pos)];

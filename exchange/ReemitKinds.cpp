@@ -3,12 +3,13 @@
 // entity's own value; layer groups and layers are overridden only by 0 to 15.
 #include "exchange/JwwGaibu.h"
 #include "exchange/Keywords.h"
+#include "exchange/ValueRules.h"
 
 namespace {
 
 int Choose(int override, int own) { return override == -1 ? own : override; }
 
-int ChooseLayer(int override, int own) { return override >= 0 && override <= 15 ? override : own; }
+int ChooseLayer(int override, int own) { return IsLayerNo(override) ? override : own; }
 
 constexpr int kSolidColour = keyword::kSolidColourNo;
 

@@ -5,6 +5,8 @@
 
 bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
+bool IsLayerNo(int v) { return InRange(v, 0, 15); }
+
 int CleanWidth(int wid, int currentWid) {
     if (wid == -1) wid = currentWid;
     return InRange(wid, 0, 30000) ? wid : 0;

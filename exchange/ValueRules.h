@@ -1,7 +1,8 @@
-// The clean-ups that an output command and the appender or setter of the
-// same thing both apply to what the caller gives them, so that a value
-// written and a value stored follow one rule. Internal to the exchange
-// library.
+// The rules on values that more than one part of the exchange applies: the
+// clean-ups that an output command and the appender or setter of the same
+// thing both apply to what the caller gives them, so that a value written
+// and a value stored follow one rule, and what the reader shares with them.
+// Internal to the exchange library.
 #pragma once
 
 #include <string>
@@ -10,6 +11,10 @@
 bool InRange(int v, int lo, int hi);
 
 // --- Attributes -------------------------------------------------------------
+// Layer groups, and the layers of each, are numbered 0 to 15: one
+// hexadecimal digit in the file.
+bool IsLayerNo(int v);
+
 // -1 stands for the drawing's current width; a width the host does not take
 // (outside 0..30000) becomes 0.
 int CleanWidth(int wid, int currentWid);

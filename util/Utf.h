@@ -28,7 +28,6 @@ ByteOrderMark ByteOrderMarkOf(std::string_view head);
 // The text of bytes without their mark in that encoding (UTF-8 strictly:
 // a malformed sequence gives empty text and false), into out.
 bool DecodeAs(TextEncoding encoding, std::string_view bytes, std::u16string& out);
-// Text from a file's bytes by its byte-order mark: EF BB BF UTF-8, FF FE
-// UTF-16LE, FE FF UTF-16BE, else the active ANSI code page. utf8Mark tells
-// whether the UTF-8 mark was found. An invalid UTF-8 body gives empty text.
+// Text from a whole file's bytes: ByteOrderMarkOf, then DecodeAs. utf8Mark
+// tells whether the UTF-8 mark was found.
 std::u16string DecodeByMark(std::string_view bytes, bool& utf8Mark);

@@ -34,6 +34,14 @@ void TakeFirst(bool& flag, int& current, int v) {
     flag = false;
 }
 
+// The free size and colour that a kind-0 text-kind record carries in t1 to t4.
+void ReadFreeSize(const TTokenLine& tk, double& w, double& h, double& d, int& c) {
+    w = tk.Real(1);
+    h = tk.Real(2);
+    d = tk.Real(3);
+    c = tk.Int(4);
+}
+
 }  // namespace
 
 void TTransferReader::RdLGrp(const TTokenLine& tk) {
@@ -49,7 +57,7 @@ void TTransferReader::RdLay(const TTokenLine& tk) {
     TakeFirst(g_.w_FlgLay, g_.CurLay, y);
     g_.w_Lay = y;
     // w_LGrp may hold any value that the appending interface gave it.
-    if (tk.n >= 2 && g_.w_LGrp >= 0 && g_.w_LGrp <= 15 && g_.LayStat.size() >= 256)
+    if (tk.n >= 2 && IsLayerNo(g_.w_LGrp) && g_.LayStat.size() >= 256)
         g_.LayStat[static_cast<std::size_t>(g_.w_LGrp * 16 + g_.w_Lay)] = tk.Int(1);
     g_.w_CrvFl = false;
 }
@@ -91,21 +99,11 @@ void TTransferReader::RdMjs(const TTokenLine& tk) {
     const bool freeSize = m == 0 && tk.n >= 5;
     if (g_.w_FlgMjs) {
         g_.CurMjs = m;
-        if (freeSize) {
-            g_.CurMjsW = tk.Real(1);
-            g_.CurMjsH = tk.Real(2);
-            g_.CurMjsD = tk.Real(3);
-            g_.CurMjsC = tk.Int(4);
-        }
+        if (freeSize) ReadFreeSize(tk, g_.CurMjsW, g_.CurMjsH, g_.CurMjsD, g_.CurMjsC);
         g_.w_FlgMjs = false;
     }
     g_.w_Mjs = m;
-    if (freeSize) {
-        g_.w_MjsW = tk.Real(1);
-        g_.w_MjsH = tk.Real(2);
-        g_.w_MjsD = tk.Real(3);
-        g_.w_MjsC = tk.Int(4);
-    }
+    if (freeSize) ReadFreeSize(tk, g_.w_MjsW, g_.w_MjsH, g_.w_MjsD, g_.w_MjsC);
     g_.w_CrvFl = false;
 }
 

@@ -12,11 +12,14 @@ struct Pt {
     double x, y;
 };
 
-// Points closer than this on both axes are one point of a polygon solid.
-constexpr double kSolidTolerance = 1e-12;
+// The reader reduces a polygon solid with a tolerance of its own, finer than
+// the 1e-10 of the output commands and appenders (kGeomTolerance), inclusive
+// and taken in double on the numbers as read: points this close on both axes
+// are one corner (where Coincide asks for strictly less than 1e-10).
+constexpr double kReadSolidTolerance = 1e-12;
 
-bool Same(Pt p, Pt q) {
-    return std::fabs(p.x - q.x) <= kSolidTolerance && std::fabs(p.y - q.y) <= kSolidTolerance;
+bool SameCorner(Pt p, Pt q) {
+    return std::fabs(p.x - q.x) <= kReadSolidTolerance && std::fabs(p.y - q.y) <= kReadSolidTolerance;
 }
 
 }  // namespace
@@ -29,18 +32,18 @@ void TTransferReader::RdSolid(const TTokenLine& tk) {
     if (tk.n == 5) return g_.StoreSolid2(p1.x, p1.y, p2.x, p2.y);
     const Pt p3{tk.Real(5), tk.Real(6)};
     if (tk.n == 7) {
-        if (Same(p2, p1)) return g_.StoreSolid2(p1.x, p1.y, p3.x, p3.y);
-        if (Same(p3, p2)) return g_.StoreSolid2(p1.x, p1.y, p2.x, p2.y);
+        if (SameCorner(p2, p1)) return g_.StoreSolid2(p1.x, p1.y, p3.x, p3.y);
+        if (SameCorner(p3, p2)) return g_.StoreSolid2(p1.x, p1.y, p2.x, p2.y);
         return g_.StoreSolid3(p1.x, p1.y, p2.x, p2.y, p3.x, p3.y);
     }
     const Pt p4{tk.Real(7), tk.Real(8)};
-    if (Same(p2, p1) && Same(p3, p1)) return g_.StoreSolid2(p1.x, p1.y, p4.x, p4.y);
-    if (Same(p3, p2) && Same(p4, p2)) return g_.StoreSolid2(p1.x, p1.y, p2.x, p2.y);
-    if (Same(p2, p1) && Same(p4, p3)) return g_.StoreSolid2(p1.x, p1.y, p3.x, p3.y);
-    if (Same(p4, p1) || Same(p4, p2) || Same(p4, p3))
+    if (SameCorner(p2, p1) && SameCorner(p3, p1)) return g_.StoreSolid2(p1.x, p1.y, p4.x, p4.y);
+    if (SameCorner(p3, p2) && SameCorner(p4, p2)) return g_.StoreSolid2(p1.x, p1.y, p2.x, p2.y);
+    if (SameCorner(p2, p1) && SameCorner(p4, p3)) return g_.StoreSolid2(p1.x, p1.y, p3.x, p3.y);
+    if (SameCorner(p4, p1) || SameCorner(p4, p2) || SameCorner(p4, p3))
         return g_.StoreSolid3(p1.x, p1.y, p2.x, p2.y, p3.x, p3.y);
-    if (Same(p3, p1) || Same(p3, p2)) return g_.StoreSolid3(p1.x, p1.y, p2.x, p2.y, p4.x, p4.y);
-    if (Same(p2, p1)) return g_.StoreSolid3(p1.x, p1.y, p3.x, p3.y, p4.x, p4.y);
+    if (SameCorner(p3, p1) || SameCorner(p3, p2)) return g_.StoreSolid3(p1.x, p1.y, p2.x, p2.y, p4.x, p4.y);
+    if (SameCorner(p2, p1)) return g_.StoreSolid3(p1.x, p1.y, p3.x, p3.y, p4.x, p4.y);
     g_.StoreSolid4(p1.x, p1.y, p2.x, p2.y, p3.x, p3.y, p4.x, p4.y);
 }
 
