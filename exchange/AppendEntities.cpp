@@ -5,6 +5,7 @@
 
 #include "exchange/JwwGaibu.h"
 #include "exchange/Keywords.h"
+#include "exchange/RoundSolid.h"
 #include "exchange/ValueRules.h"
 #include "util/MyFunc.h"
 
@@ -145,14 +146,7 @@ void TJGdata::AppendCircularSolid(int kind, std::vector<TJwwEntSldC>& a, int& n,
                                   double ay, double ar, double ah, double aka, double asa,
                                   double ada, int acod) {
     TJwwEntSldC& e = AppendEntity(kind, a, n);
-    e.Color = w_SlCol;
-    e.cx = ax;
-    e.cy = ay;
-    e.cr = ar;
-    e.he = ah;
-    e.ka = aka;
-    e.sa = asa;
-    e.da = ada;
+    SetRoundSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
     e.fl = acod;
 }
 
@@ -160,14 +154,7 @@ void TJGdata::AppendRingSolid(int kind, std::vector<TJwwEntSldD>& a, int& n, dou
                               double ay, double ar, double ah, double aka, double asa,
                               double ada, double ari) {
     TJwwEntSldD& e = AppendEntity(kind, a, n);
-    e.Color = w_SlCol;
-    e.cx = ax;
-    e.cy = ay;
-    e.cr = ar;
-    e.he = ah;
-    e.ka = aka;
-    e.sa = asa;
-    e.da = ada;
+    SetRoundSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
     e.ri = ari;
 }
 

@@ -4,6 +4,7 @@
 // working solid colour.
 #include <cmath>
 
+#include "exchange/RoundSolid.h"
 #include "exchange/reader/Reader.h"
 
 namespace {
@@ -49,17 +50,12 @@ void TTransferReader::RdSolid(const TTokenLine& tk) {
 
 namespace {
 
-// Centre, radius, flatness, tilt and the two angles of a round solid.
-template <class T, class Tokens>
-void FillRound(T& e, int color, const Tokens& tk) {
-    e.Color = color;
-    e.cx = tk.Real(1);
-    e.cy = tk.Real(2);
-    e.cr = tk.Real(3);
-    e.he = tk.Real(4);
-    e.ka = tk.Real(5);
-    e.sa = tk.Real(6);
-    e.da = tk.Real(7);
+// Centre, radius, flatness, tilt and the two angles of a round solid: t1
+// to t7.
+template <class T>
+void FillRound(T& e, int color, const TTokenLine& tk) {
+    SetRoundSolid(e, color, tk.Real(1), tk.Real(2), tk.Real(3), tk.Real(4), tk.Real(5),
+                  tk.Real(6), tk.Real(7));
 }
 
 }  // namespace
