@@ -14,7 +14,7 @@ namespace {
 // A command writes a size only when it lies beyond the tolerance, where an
 // appender (AppendEntities.cpp) rejects one only when it lies within it: the
 // two rules part on NaN, which a command drops and an appender stores.
-
+//
 // A radius counts when it exceeds the tolerance (a negative one never does).
 bool IsPositiveSize(double r) { return r > kGeomTolerance; }
 

@@ -45,7 +45,7 @@ void TTransferReader::Dispatch(const TTokenLine& tk) {
     const int n = tk.n;
     // An "=" starts quote mode, which takes the rest of the line into its
     // token: a first token that holds "file=" is the line's only one.
-    if (n == 1 && t0.size() >= kw::FileName.size() && t0.find(kw::FileName) != View::npos) return RdFileName(tk);
+    if (n == 1 && t0.find(kw::FileName) != View::npos) return RdFileName(tk);
     const char16_t c0 = t0.empty() ? u'\0' : t0[0];
     switch (c0) {
     case u'h':
