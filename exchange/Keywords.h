@@ -47,7 +47,7 @@ inline constexpr View DimStart = u"msg";
 inline constexpr View GroupEnd = u"#";
 inline constexpr View IndPoint = u"hp";
 inline constexpr View IndPointNo = u"hhp";
-inline constexpr View Comment = u"h#";  // written only; the reader ignores it
+inline constexpr View Comment = u"h#";  // written only: the reader has no record for it
 
 // Entity records and commands. A line has no keyword: four numbers alone.
 inline constexpr View Circle = u"ci";  // also arcs, by their count of values

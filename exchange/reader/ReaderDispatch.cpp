@@ -6,6 +6,7 @@
 // A test that names a keyword and a count fails as a whole when the count is
 // not met, and the later tests are tried; the last one takes any line of
 // exactly four tokens as a line.
+#include <algorithm>
 #include <string_view>
 
 #include "exchange/Keywords.h"
@@ -16,10 +17,14 @@ namespace {
 using View = std::u16string_view;
 namespace kw = keyword;
 
-// The number that a text keyword gives its text, or -1.
+// The number that a text keyword gives its text, or -1. Every text keyword
+// is "c" and one character.
+static_assert(std::all_of(kw::Texts.begin(), kw::Texts.end(),
+                          [](View k) { return k.size() == 2 && k[0] == u'c'; }));
 int TextKeywordNo(View t0) {
+    if (t0.size() != 2 || t0[0] != u'c') return -1;
     for (std::size_t k = 0; k < kw::Texts.size(); ++k)
-        if (t0 == kw::Texts[k]) return static_cast<int>(k);
+        if (t0[1] == kw::Texts[k][1]) return static_cast<int>(k);
     return -1;
 }
 
