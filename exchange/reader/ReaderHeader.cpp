@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "exchange/ValueRules.h"
 #include "exchange/reader/Reader.h"
 
 namespace {
@@ -20,10 +21,6 @@ std::u16string NameFromTokens(const Tokens& tk) {
     }
     return name;
 }
-
-// Layer groups and layers index the tables only in 0..15 (the reader never
-// sets other values, the appending interface may).
-bool InTable(int v) { return v >= 0 && v <= 15; }
 
 }  // namespace
 
@@ -74,12 +71,15 @@ void TTransferReader::RdRgb(const TTokenLine& tk) {
     for (int k = 1; k <= last; ++k) g_.RGB[static_cast<std::size_t>(k - 1)] = tk.Int(k);
 }
 
+// The working layer group and layer index the name tables only when they are
+// layer numbers: the reader never sets other values, the appending interface
+// may.
 void TTransferReader::RdGroupName(const TTokenLine& tk) {
-    if (!InTable(g_.w_LGrp) || g_.LGrpName.size() < 16) return;
+    if (!IsLayerNo(g_.w_LGrp) || g_.LGrpName.size() < 16) return;
     g_.LGrpName[static_cast<std::size_t>(g_.w_LGrp)] = NameFromTokens(tk);
 }
 
 void TTransferReader::RdLayerName(const TTokenLine& tk) {
-    if (!InTable(g_.w_LGrp) || !InTable(g_.w_Lay) || g_.LayName.size() < 256) return;
+    if (!IsLayerNo(g_.w_LGrp) || !IsLayerNo(g_.w_Lay) || g_.LayName.size() < 256) return;
     g_.LayName[static_cast<std::size_t>(g_.w_LGrp * 16 + g_.w_Lay)] = NameFromTokens(tk);
 }
