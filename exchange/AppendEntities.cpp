@@ -100,7 +100,8 @@ void TJGdata::A_Text(int ano, double ax1, double ay1, double ax2, double ay2,
 void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
                     double tx2, double ty2, const std::u16string& m) {
     if (Coincide(lx1, ly1, lx2, ly2) || geom::ZeroVector(tx2, ty2)) return;
-    const std::u16string text = IsBlankText(m) ? RealToText(DimensionLength(lx1, ly1, lx2, ly2)) : m;
+    const std::u16string text =
+        IsBlankText(m) ? RealToText(DimensionLength(lx1, ly1, lx2, ly2)) : m;
     TJwwEntDim& e = AppendEntity(kindDim, EntDim, EntDimN);
     SetEntAttr(e.lin.att);
     e.lin.CrvNo = 0;

@@ -20,7 +20,8 @@ struct Pt {
 constexpr double kReadSolidTolerance = 1e-12;
 
 bool SameCorner(Pt p, Pt q) {
-    return std::fabs(p.x - q.x) <= kReadSolidTolerance && std::fabs(p.y - q.y) <= kReadSolidTolerance;
+    return std::fabs(p.x - q.x) <= kReadSolidTolerance &&
+           std::fabs(p.y - q.y) <= kReadSolidTolerance;
 }
 
 }  // namespace
@@ -43,7 +44,8 @@ void TTransferReader::RdSolid(const TTokenLine& tk) {
     if (SameCorner(p2, p1) && SameCorner(p4, p3)) return g_.StoreSolid2(p1.x, p1.y, p3.x, p3.y);
     if (SameCorner(p4, p1) || SameCorner(p4, p2) || SameCorner(p4, p3))
         return g_.StoreSolid3(p1.x, p1.y, p2.x, p2.y, p3.x, p3.y);
-    if (SameCorner(p3, p1) || SameCorner(p3, p2)) return g_.StoreSolid3(p1.x, p1.y, p2.x, p2.y, p4.x, p4.y);
+    if (SameCorner(p3, p1) || SameCorner(p3, p2))
+        return g_.StoreSolid3(p1.x, p1.y, p2.x, p2.y, p4.x, p4.y);
     if (SameCorner(p2, p1)) return g_.StoreSolid3(p1.x, p1.y, p3.x, p3.y, p4.x, p4.y);
     g_.StoreSolid4(p1.x, p1.y, p2.x, p2.y, p3.x, p3.y, p4.x, p4.y);
 }
