@@ -9,7 +9,7 @@ CL_JOBS=${CL_JOBS:-$(nproc 2>/dev/null || echo 2)}
 # Debian packages that building and testing need.
 CL_PACKAGES=(cmake ninja-build g++ googletest g++-mingw-w64-x86-64 wine wine64
   xvfb xdotool x11-utils imagemagick fonts-ipafont-gothic clang libclang-rt-14-dev
-  zip unzip locales python3)
+  zip unzip p7zip-full libarchive-tools locales python3)
 
 say() { printf '\033[1m== %s\033[0m\n' "$*"; }
 
