@@ -18,7 +18,8 @@ namespace platform {
 // (CP932 for a Japanese locale, 65001 for UTF-8, 1252 otherwise).
 unsigned AnsiCodePage();
 
-// Tests choose a code page explicitly; 0 returns to the system's own.
+// Tests and tools (SetAnsiCodePage) choose a code page explicitly; 0 returns
+// to the system's own.
 void SetCodePageOverride(unsigned codePage);
 
 // The code page in force: the override when set, else AnsiCodePage().
