@@ -80,7 +80,7 @@ struct TJwwEntArc {
 struct TJwwEntText {
     TJwwEntAttr att;
     int no = 0;   // record kind 0 to 9: "ch", "cv", "cs", "cr", "co", "cp", "ct", "ck", "cz", "c2"
-    int cc = 0;   // text code 0 to 8 (the host's "cc")
+    int cc = 0;   // text code 0 to 8 (the host's "cc": the text's reference point)
     int cn = 0;   // text kind: 1 to 10 an entry of Mojisyu, any other a free size
     double mw = 0.0, mh = 0.0, md = 0.0;  // character width, height and spacing
     double x1 = 0.0, y1 = 0.0;            // insertion point
