@@ -84,7 +84,7 @@ struct TJwwEntText {
     int cn = 0;   // text kind: 1 to 10 an entry of Mojisyu, any other a free size
     double mw = 0.0, mh = 0.0, md = 0.0;  // character width, height and spacing
     double x1 = 0.0, y1 = 0.0;            // insertion point
-    double x2 = 0.0, y2 = 0.0;            // the text's direction and length, relative to (x1, y1)
+    double x2 = 0.0, y2 = 0.0;            // the text's direction, a vector relative to (x1, y1)
     std::u16string fo;  // font name
     std::u16string st;  // the text
 };

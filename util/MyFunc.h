@@ -29,9 +29,9 @@ double TextToReal(const std::u16string& s);
 // General format, at most 15 significant digits, half-up rounding of the
 // exact binary value.
 std::u16string RealToText(double x);
-// x to n decimal places (1 to 14; any other n: whole numbers), away from
-// zero by mode: 0 cuts, 1 rounds up unless below a tenth of the last place,
-// any other rounds half up.
+// x to n decimal places (n 1 to 14; any other n: a whole number), on its
+// magnitude, the sign kept: mode 0 cuts, 1 rounds up unless the rest is
+// below a tenth of the last place, any other rounds half up.
 double RoundDigits(double x, int n, int mode);
 
 // In-place forms for hot paths (the reader's tokens, the writer's lines).
