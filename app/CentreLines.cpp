@@ -1,11 +1,10 @@
 // The centre-line generation.
 #include "app/CentreLines.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
-#include <vector>
+#include <span>
 
 #include "util/MyFunc.h"
 
@@ -27,23 +26,11 @@ void Report(const TProgressFn& progress, const std::u16string& text) {
 
 bool IsUnitFlatness(double he) { return WithinTolerance(he, 1.0); }
 
-// The entries in use of a store array: its count, kept within the array.
-template <class T>
-std::size_t InUse(const std::vector<T>& a, int count) {
-    return count <= 0 ? 0 : std::min(static_cast<std::size_t>(count), a.size());
-}
-
 void Add(TCircCollection& circles, const TCircField& f) { circles.Add(f.cx, f.cy, f.cr, f.ch, f.ka); }
 
-template <class T, class F>
-void ForEachInUse(const std::vector<T>& a, int count, F f) {
-    const std::size_t n = InUse(a, count);
-    for (std::size_t i = 0; i < n; ++i) f(a[i]);
-}
-
 template <class T>
-void CollectSolids(const std::vector<T>& a, int count, TCircCollection& circles) {
-    ForEachInUse(a, count, [&](const T& s) { Add(circles, SolidField(s.cx, s.cy, s.cr, s.he, s.ka)); });
+void CollectSolids(std::span<const T> solids, TCircCollection& circles) {
+    for (const T& s : solids) Add(circles, SolidField(s.cx, s.cy, s.cr, s.he, s.ka));
 }
 
 void WriteAttributes(TJGdata& jg, const TToolOptions& opt) {
@@ -53,14 +40,6 @@ void WriteAttributes(TJGdata& jg, const TToolOptions& opt) {
     jg.S_Col(opt.col, 1);
     jg.S_Ltp(opt.ltp, 1);
     jg.S_Wid(opt.wid);
-}
-
-// Room in the output buffer for `lines` more lines (with the chunk that the
-// buffer grows by), so that it is not moved, and for that time held twice,
-// while the largest part of the output goes in.
-void ReserveLines(TJGdata& jg, int lines) {
-    const std::size_t inUse = static_cast<std::size_t>(std::max(jg.t_MemN, 0));
-    jg.t_Mem.reserve(inUse + static_cast<std::size_t>(std::max(lines, 0)) + 1000);
 }
 
 // One end of a centre line: the point at distance r from the entry's centre
@@ -130,29 +109,27 @@ void CollectCentres(const TJGdata& jg, const TToolOptions& opt, TCircCollection&
                     const TProgressFn& progress) {
     Report(progress, kCirclesText);
     if (opt.ch1) {
-        ForEachInUse(jg.EntCirc, jg.EntCircN, [&](const TJwwEntCircle& c) {
-            Add(circles, TCircField{c.cx, c.cy, c.cr, 1.0, 0.0});
-        });
+        for (const TJwwEntCircle& c : jg.EntCircView()) Add(circles, TCircField{c.cx, c.cy, c.cr, 1.0, 0.0});
     }
 
     Report(progress, kArcsText);
     if (opt.ch2 || opt.ch3 || opt.ch4) {
-        ForEachInUse(jg.EntArc, jg.EntArcN, [&](const TJwwEntArc& a) {
+        for (const TJwwEntArc& a : jg.EntArcView()) {
             TCircField f;
             if (ArcField(a, opt, f)) Add(circles, f);
-        });
+        }
     }
 
     Report(progress, kCircularSolidsText);
-    if (opt.ch5) CollectSolids(jg.EntSldC, jg.EntSldCN, circles);
+    if (opt.ch5) CollectSolids(jg.EntSldCView(), circles);
 
     Report(progress, kCircumferenceSolidsText);
-    if (opt.ch6) CollectSolids(jg.EntSldE, jg.EntSldEN, circles);
+    if (opt.ch6) CollectSolids(jg.EntSldEView(), circles);
 
     Report(progress, kRingSolidsText);
     if (opt.ch7) {
-        CollectSolids(jg.EntSldO, jg.EntSldON, circles);
-        CollectSolids(jg.EntSldG, jg.EntSldGN, circles);
+        CollectSolids(jg.EntSldOView(), circles);
+        CollectSolids(jg.EntSldGView(), circles);
     }
 }
 
@@ -163,7 +140,6 @@ void GenerateCentreLines(TJGdata& jg, const TToolOptions& opt, TCircCollection& 
     CollectCentres(jg, opt, circles, progress);
 
     Report(progress, kWritingText);
-    ReserveLines(jg, 2 * circles.cirN);
     for (int i = 0; i < circles.cirN; ++i) WriteCentreLines(jg, circles.cir[static_cast<std::size_t>(i)], opt.hlen);
     circles.Clear();
 }

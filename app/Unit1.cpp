@@ -12,10 +12,6 @@
 std::u16string ExePath;
 TForm1* Form1 = nullptr;
 
-namespace {
-const char16_t* const kTransferFile = u"JWC_TEMP.TXT";
-}
-
 TForm1::TForm1() { LayOutControls(); }
 TForm1::~TForm1() = default;
 
@@ -93,7 +89,7 @@ void TForm1::RunGaibuProc() {
         LabelM.SetText(stage);
         LabelM.Repaint();
     });
-    JG->SaveTempFile(ExePath + kTransferFile);
+    JG->SaveTempFile(TJGdata::TempFilePath(ProgramFile()));
 }
 
 // --- Run sequence ---------------------------------------------------------------
@@ -108,7 +104,7 @@ void TForm1::FormShow() {
     LabelM.SetText(u"");
     OKflag = false;
     JG = std::make_unique<TJGdata>();
-    JG->OpenTempFile(ExePath + kTransferFile);
+    JG->OpenTempFile(TJGdata::TempFilePath(program));
     JG->S_Init();
     FillDialog();
     ShowCounts();

@@ -1,6 +1,7 @@
 // General helpers: number and Boolean texts, zero-based text slicing, the
 // tokenizer's character classes, two geometry tests, file existence and
-// deletion, the Escape-key query and colour packing.
+// deletion, the Escape-key query, colour packing and the code page of files
+// without a byte-order mark.
 //
 // Texts are UTF-16 (std::u16string); positions and lengths count code units
 // from 0. Every number the system writes goes through RealToText/IntToText and
@@ -11,13 +12,15 @@
 #include <string_view>
 
 // --- Booleans -------------------------------------------------------------
+// True for "T", "TR", "TRU", "TRUE", "ON", "1", "１", "○", "真" or "正" after
+// upper-casing (no trimming); false for every other text.
 bool TextToBool(const std::u16string& s);
-std::u16string BoolToText(bool b);
+std::u16string BoolToText(bool b);  // "1" or "0"
 
 // --- Integers -------------------------------------------------------------
 // 0 for any text that is not a decimal or hexadecimal 32-bit integer.
 int TextToInt(const std::u16string& s);
-std::u16string IntToText(int v);
+std::u16string IntToText(int v);  // decimal, "-" for negative values
 
 // --- Reals ----------------------------------------------------------------
 // 0 for any text that is not a number in the format, and for a value outside
@@ -26,6 +29,9 @@ double TextToReal(const std::u16string& s);
 // General format, at most 15 significant digits, half-up rounding of the
 // exact binary value.
 std::u16string RealToText(double x);
+// x to n decimal places (n 1 to 14; any other n: a whole number), on its
+// magnitude, the sign kept: mode 0 cuts, 1 rounds up unless the rest is
+// below a tenth of the last place, any other rounds half up.
 double RoundDigits(double x, int n, int mode);
 
 // In-place forms for hot paths (the reader's tokens, the writer's lines).
@@ -50,7 +56,7 @@ bool WithinTolerance(double a, double b);
 // |a - b| < 1e-10: strictly within the tolerance.
 bool StrictlyWithinTolerance(double a, double b);
 
-double PointDist(double x1, double y1, double x2, double y2);
+double PointDist(double x1, double y1, double x2, double y2);  // the distance
 // The length of a dimension line, as a dimension shows it: rounded to a
 // multiple of 1e-10, halves up, in extended precision.
 double DimensionLength(double x1, double y1, double x2, double y2);
@@ -68,17 +74,36 @@ int CoincidingCorner(double x1, double y1, double x2, double y2, double x3, doub
                      double y4);
 
 // --- Text slicing -----------------------------------------------------------
+// Positions count UTF-16 code units from 0; a negative position counts as 0.
 int TextLen(const std::u16string& s);
-std::u16string CharAt(const std::u16string& s, int i);
-int TextPos(const std::u16string& sub, const std::u16string& s);
-std::u16string TextFrom(const std::u16string& s, int i);
-std::u16string TextMid(const std::u16string& s, int i, int count);
+std::u16string CharAt(const std::u16string& s, int i);  // the unit at i, 0 <= i < TextLen(s)
+int TextPos(const std::u16string& sub, const std::u16string& s);  // first position, -1 when none or empty
+std::u16string TextFrom(const std::u16string& s, int i);            // from i to the end
+std::u16string TextMid(const std::u16string& s, int i, int count);  // at most count units from i
+// Without U+0000 to U+0020 and the ideographic space U+3000: empty for a
+// text that shows nothing (the text commands drop such texts).
 std::u16string StripSpaces(const std::u16string& s);
+// Printable ASCII or half-width katakana (U+FF61 to U+FF9F).
 bool IsHalfWidthChar(const std::u16string& s);
-int SurrogateKind(const std::u16string& s);
+int SurrogateKind(const std::u16string& s);  // of the first unit: 1 high, 2 low surrogate, 0 neither
 
 // --- Files, keyboard, colours --------------------------------------------
-bool FileExistsSafe(const std::u16string& path);
-bool DeleteFileSafe(const std::u16string& path);
+bool FileExistsSafe(const std::u16string& path);  // a file (not a folder) is there; false for ""
+bool DeleteFileSafe(const std::u16string& path);  // true when the file was deleted
+// The Escape key is down right now (on Windows; never elsewhere). The
+// re-emission S_EntAll looks at it to let the user stop a long run.
 bool EscPressed();
-int MakeRGB(int r, int g, int b);
+int MakeRGB(int r, int g, int b);  // r + 256 g + 65536 b, the parts not masked
+
+// --- Code page ----------------------------------------------------------------
+// The code page that decodes a transfer file without a byte-order mark and
+// encodes the output of one: 0, the default, follows the system: on Windows
+// the process's ANSI code page (932 on a Japanese system); elsewhere the
+// locale's character set (932 for a Japanese Shift-JIS locale, 65001 for any
+// UTF-8 locale, 1252 otherwise), so that under a UTF-8 locale a CP932 file
+// decodes as UTF-8 and the output gets a UTF-8 mark. A tool that knows its
+// files calls SetAnsiCodePage(932) before OpenTempFile; honoured on every
+// platform, for the whole program. Natively 932, 1252 and 65001 are built
+// in and other code pages go through iconv (unknown ones decode as 1252).
+void SetAnsiCodePage(unsigned codePage);
+unsigned AnsiCodePageInUse();  // the code page in force
