@@ -150,6 +150,12 @@ inline void GrowByChunk(std::vector<T>& a, int count, int chunk = 1000) {
     }
 }
 
+// Why the last OpenTempFile or SaveTempFile returned false (None after one
+// that returned true): the file or its folder is missing, the folder or file
+// may not be read or written (a read-only folder or medium included), the
+// disk is full, another program holds the file, or anything else.
+enum class TJGfileError { None, NotFound, AccessDenied, DiskFull, SharingViolation, Other };
+
 // ---------------------------------------------------------------------------
 // TJGdata
 // ---------------------------------------------------------------------------
@@ -274,6 +280,10 @@ public:
 
     bool SaveTempFile(const std::u16string& fn);
 
+    // The reason for the last false of OpenTempFile or SaveTempFile; None
+    // before any call and after one that returned true.
+    TJGfileError LastFileError() const { return f_LastError; }
+
     // --- Display colours (Append*.cpp) -------------------------------------
     int GetColorDisp(int col);
 
@@ -380,6 +390,8 @@ public:
                   double asa, double ada, double ari);
 
 protected:
+    TJGfileError f_LastError = TJGfileError::None;  // set by OpenTempFile and SaveTempFile
+
     // Flags and working values as after S_Init (DataInit starts from them too).
     void ResetWorkingAttributes();
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "exchange/FileError.h"
 #include "exchange/JwwGaibu.h"
 #include "util/MyFunc.h"
 #include "util/Platform.h"
@@ -141,6 +142,7 @@ bool WriteUtf8Lines(platform::FileWriter& file, const std::vector<std::u16string
 
 bool TJGdata::SaveTempFile(const std::u16string& fn) {
     bool written = false;
+    platform::FileFailure why = platform::FileFailure::Other;  // out of memory unless the file says more
     try {
         const int n = std::min(t_MemN, static_cast<int>(t_Mem.size()));
         platform::FileWriter file;
@@ -148,9 +150,11 @@ bool TJGdata::SaveTempFile(const std::u16string& fn) {
             const bool all = MojiCode ? WriteUtf8Lines(file, t_Mem, n) : WriteAnsiLines(file, t_Mem, n);
             written = file.Close() && all;
         }
+        why = file.Failure();
     } catch (...) {
         written = false;  // out of memory: treated like any other failed write
     }
+    f_LastError = written ? TJGfileError::None : FileErrorOf(why);
     // Never leave a half-written file behind.
     if (!written && FileExistsSafe(fn)) DeleteFileSafe(fn);
     return written;

@@ -36,6 +36,16 @@ std::string EncodeAnsi(std::u16string_view text);
 
 // --- Files ------------------------------------------------------------------
 // Paths are UTF-16 on every platform (UTF-8 on the file system elsewhere).
+
+// Why a file could not be opened, read or written, in the terms a user can
+// act on (None: no failure).
+enum class FileFailure { None, NotFound, AccessDenied, DiskFull, SharingViolation, Other };
+
+// Why FileExists(path) is false: NotFound when no such name can be seen (a
+// path that cannot name a file included), the system's reason when the
+// folder cannot be searched, Other when the name is a folder or a device.
+FileFailure MissingFileFailure(const std::u16string& path);
+
 bool FileExists(const std::u16string& path);       // a file, not a folder
 bool RemoveFile(const std::u16string& path);        // true when deleted
 bool ReadWholeFile(const std::u16string& path, std::string& bytes);
@@ -58,10 +68,19 @@ public:
     bool Open(const std::u16string& path);
     bool Write(std::string_view bytes);
     bool Close();
+    // The reason of the first failure since Open; None while all went well.
+    FileFailure Failure() const { return failure_; }
 
 private:
+    bool Fail(FileFailure why) {  // records the first failure
+        if (failure_ == FileFailure::None) failure_ = why;
+        failed_ = true;
+        return false;
+    }
+
     std::intptr_t handle_ = -1;  // the descriptor or handle, -1 when none
     bool failed_ = false;
+    FileFailure failure_ = FileFailure::None;
 };
 
 // Reads a file piece by piece, for input too large to hold whole: Open opens
@@ -79,9 +98,17 @@ public:
     bool Open(const std::u16string& path);
     long long Read(char* data, std::size_t max);
     bool Rewind();
+    // The reason of the last failed Open, Read or Rewind; None before any.
+    FileFailure Failure() const { return failure_; }
 
 private:
+    bool Failed(FileFailure why) {  // records the failure
+        failure_ = why;
+        return false;
+    }
+
     std::intptr_t handle_ = -1;  // the descriptor or handle, -1 when none
+    FileFailure failure_ = FileFailure::None;
 };
 
 // The full path of the running program file.

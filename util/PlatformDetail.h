@@ -16,6 +16,10 @@ namespace platform::detail {
 void DecodeCodePage(unsigned codePage, std::string_view bytes, std::u16string& out);
 std::string EncodeCodePage(unsigned codePage, std::u16string_view text);
 
+// The reason for a failed file operation from the system's own error code:
+// errno on POSIX systems, GetLastError() on Windows.
+FileFailure FailureFromSystemError(unsigned long code);
+
 // The real key state, without the test seam.
 bool PhysicalEscapeKeyDown();
 

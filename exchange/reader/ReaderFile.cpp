@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "exchange/FileError.h"
 #include "exchange/reader/Reader.h"
 #include "util/MyFunc.h"
 #include "util/Platform.h"
@@ -138,16 +139,21 @@ int Utf8BodyIsWellFormed(platform::FileReader& in, ByteOrderMark mark) {
 bool TJGdata::OpenTempFile(const std::u16string& fn) { return TTransferReader(*this).ReadFile(fn); }
 
 // True when the file was read (its text may still be empty); false when it
-// is missing or cannot be read.
+// is missing or cannot be read, the reason left in the store's last error.
 bool TTransferReader::ReadFile(const std::u16string& fn) {
     g_.MojiCode = false;
-    if (!FileExistsSafe(fn)) return false;
+    g_.f_LastError = TJGfileError::None;
+    auto failed = [this](platform::FileFailure why) {
+        g_.f_LastError = FileErrorOf(why);
+        return false;
+    };
+    if (!FileExistsSafe(fn)) return failed(platform::MissingFileFailure(fn));
     platform::FileReader in;
     ByteOrderMark mark;
-    if (!in.Open(fn) || !ReadMark(in, mark)) return false;
+    if (!in.Open(fn) || !ReadMark(in, mark)) return failed(in.Failure());
     if (mark.encoding == TextEncoding::Utf8) {
         const int wellFormed = Utf8BodyIsWellFormed(in, mark);
-        if (wellFormed < 0) return false;
+        if (wellFormed < 0) return failed(in.Failure());
         g_.MojiCode = true;
         if (wellFormed == 0) return true;  // the text is empty
     }
@@ -155,7 +161,7 @@ bool TTransferReader::ReadFile(const std::u16string& fn) {
     std::string_view piece;
     std::u16string text;
     for (int r; (r = source.Next(piece)) != 0;) {
-        if (r < 0) return false;
+        if (r < 0) return failed(in.Failure());
         DecodeAs(mark.encoding, piece, text);
         if (!ReadText(text)) return true;  // a NUL ended the text
     }

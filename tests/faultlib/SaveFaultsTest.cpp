@@ -153,6 +153,7 @@ TEST_F(FullDisk, TransferFileThatDoesNotFitIsDeletedNotLeftCutShort) {
     Output out(4000);  // about 160 KB
     const int lines = out.g.t_MemN;
     EXPECT_FALSE(out.g.SaveTempFile(U16(File(kTransfer))));
+    EXPECT_EQ(out.g.LastFileError(), TJGfileError::DiskFull);
     EXPECT_FALSE(Exists(File(kTransfer)));
     EXPECT_EQ(out.g.t_MemN, lines);  // the buffer stays for a later attempt
     EXPECT_EQ(Names(), (std::set<std::string>{"filler"}));
@@ -205,6 +206,7 @@ protected:
 TEST_P(UnchangeableFiles, TransferFileStaysAsTheHostWroteIt) {
     Output out(100);
     EXPECT_FALSE(out.g.SaveTempFile(U16(File(kTransfer))));
+    EXPECT_EQ(out.g.LastFileError(), TJGfileError::AccessDenied);
     EXPECT_EQ(ReadBytes(File(kTransfer)), transfer_);
     EXPECT_EQ(::Names(dir_), names_);
 }
@@ -223,6 +225,7 @@ TEST(ReadOnlyMount, NoFileIsCreated) {
     const std::set<std::string> before = Names(dir);
     Output out(10);
     EXPECT_FALSE(out.g.SaveTempFile(U16(dir / "new.TXT")));
+    EXPECT_EQ(out.g.LastFileError(), TJGfileError::AccessDenied);
     EXPECT_FALSE(SaveSettings(U16(dir / "new.dat"), ChangedOptions()));
     EXPECT_EQ(Names(dir), before);
 }
@@ -276,6 +279,7 @@ TEST_F(NoInodes, TransferFileIsOverwrittenInPlaceOrNotCreated) {
     EXPECT_TRUE(out.g.SaveTempFile(U16(File(kTransfer))));
     EXPECT_EQ(ReadBytes(File(kTransfer)), out.bytes);
     EXPECT_FALSE(out.g.SaveTempFile(U16(File("OTHER.TXT"))));
+    EXPECT_EQ(out.g.LastFileError(), TJGfileError::DiskFull);  // no inode left counts as a full disk
     EXPECT_FALSE(Exists(File("OTHER.TXT")));
 }
 

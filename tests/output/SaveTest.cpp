@@ -150,8 +150,11 @@ TEST(SaveTempFileFailure, FolderThatDoesNotExist) {
     OutProbe g;
     g.SendMem(u"lg0");
     EXPECT_FALSE(g.SaveTempFile(U16(file)));
+    EXPECT_EQ(g.LastFileError(), TJGfileError::NotFound);
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_EQ(g.Lines(), Lines{u"lg0"});
+    EXPECT_TRUE(g.SaveTempFile(U16(dir.File("JWC_TEMP.TXT"))));  // a later success clears the reason
+    EXPECT_EQ(g.LastFileError(), TJGfileError::None);
 }
 
 TEST(SaveTempFileFailure, PathThatIsAFolderIsLeftAlone) {
@@ -161,6 +164,7 @@ TEST(SaveTempFileFailure, PathThatIsAFolderIsLeftAlone) {
     WriteBytes(folder / "inside.txt", "keep");
     OutProbe g;
     EXPECT_FALSE(g.SaveTempFile(U16(folder)));
+    EXPECT_NE(g.LastFileError(), TJGfileError::None);  // which reason depends on the system
     EXPECT_TRUE(std::filesystem::is_directory(folder));
     EXPECT_EQ(ReadBytes(folder / "inside.txt"), "keep");
 }
@@ -168,6 +172,7 @@ TEST(SaveTempFileFailure, PathThatIsAFolderIsLeftAlone) {
 TEST(SaveTempFileFailure, EmptyPath) {
     OutProbe g;
     EXPECT_FALSE(g.SaveTempFile(u""));
+    EXPECT_EQ(g.LastFileError(), TJGfileError::NotFound);
 }
 
 // Permission bits stop writes only for ordinary users (not for root, and not
@@ -188,6 +193,7 @@ TEST(SaveTempFileFailure, FileThatCannotBeOpenedForWriting) {
     OutProbe g;
     g.S_Line(0, 0, 1, 1);
     EXPECT_FALSE(g.SaveTempFile(U16(file)));
+    EXPECT_EQ(g.LastFileError(), TJGfileError::AccessDenied);
     // The locked file is deleted where the system allows it, else left whole.
     if (std::filesystem::exists(file)) {
         EXPECT_EQ(ReadBytes(file), "original\r\n");
@@ -203,6 +209,7 @@ TEST(SaveTempFileFailure, FolderThatCannotBeWritten) {
     if (OpensForWriting(folder / "probe.txt")) GTEST_SKIP() << "permission bits do not stop writes here (root?)";
     OutProbe g;
     EXPECT_FALSE(g.SaveTempFile(U16(folder / "JWC_TEMP.TXT")));
+    EXPECT_EQ(g.LastFileError(), TJGfileError::AccessDenied);
     EXPECT_FALSE(std::filesystem::exists(folder / "JWC_TEMP.TXT"));
 }
 

@@ -154,10 +154,16 @@ TEST(TransferFile, MissingFileReadsNothing) {
         TempFile f("ci 1 1 1");
         path = f.Path();
     }
+    EXPECT_EQ(r.LastFileError(), TJGfileError::None);
     EXPECT_FALSE(r.OpenTempFile(path));
+    EXPECT_EQ(r.LastFileError(), TJGfileError::NotFound);
     EXPECT_FALSE(r.MojiCode);
     EXPECT_EQ(r.EntN, 0);
     EXPECT_FALSE(r.OpenTempFile(u""));
+    EXPECT_EQ(r.LastFileError(), TJGfileError::NotFound);
+    TempFile f("ci 1 1 1");
+    EXPECT_TRUE(r.OpenTempFile(f.Path()));  // a later success clears the reason
+    EXPECT_EQ(r.LastFileError(), TJGfileError::None);
 }
 
 TEST(TransferFile, MalformedUtf8WithMarkReadsNoLine) {
@@ -200,6 +206,7 @@ TEST(TransferFile, BytesTheCodePageCannotMapDoNotStopTheDecoding) {
 TEST(TransferFile, FolderIsNoTransferFile) {
     Reader r;
     EXPECT_FALSE(r.OpenTempFile(std::filesystem::temp_directory_path().u16string()));
+    EXPECT_EQ(r.LastFileError(), TJGfileError::Other);
     EXPECT_EQ(r.EntN, 0);
 }
 

@@ -2,13 +2,16 @@
 // deletion, whole-file reading and writing, the program's own path.
 #include "util/MyFunc.h"
 #include "util/Platform.h"
+#include "util/PlatformDetail.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -168,6 +171,7 @@ TEST_F(Files, FileWriterAppendsPiecesAndReportsEveryFailure) {
     EXPECT_FALSE(nowhere.Open(PathOf(u"no_such_folder/a.txt")));
     EXPECT_FALSE(nowhere.Write("x"));
     EXPECT_FALSE(nowhere.Close());
+    EXPECT_EQ(nowhere.Failure(), platform::FileFailure::NotFound);
 
     std::error_code ec;
     if (fs::exists("/dev/full", ec) && !fs::is_regular_file("/dev/full", ec)) {
@@ -176,8 +180,63 @@ TEST_F(Files, FileWriterAppendsPiecesAndReportsEveryFailure) {
         EXPECT_FALSE(full.Write(std::string(1 << 16, 'x')));
         EXPECT_FALSE(full.Write("y"));
         EXPECT_FALSE(full.Close());
+        EXPECT_EQ(full.Failure(), platform::FileFailure::DiskFull);
+        ASSERT_TRUE(full.Open(u"/dev/full"));  // a new file starts without a failure
+        EXPECT_EQ(full.Failure(), platform::FileFailure::None);
     }
 }
+
+// Why a name is not a file that can be read: missing, in a missing folder,
+// a folder, or no name at all.
+TEST_F(Files, MissingFilesTellWhy) {
+    using platform::FileFailure;
+    EXPECT_EQ(platform::MissingFileFailure(PathOf(u"missing.txt")), FileFailure::NotFound);
+    EXPECT_EQ(platform::MissingFileFailure(PathOf(u"no_such_folder/a.txt")), FileFailure::NotFound);
+    EXPECT_EQ(platform::MissingFileFailure(u""), FileFailure::NotFound);
+    EXPECT_EQ(platform::MissingFileFailure(dir_.u16string()), FileFailure::Other);
+    platform::FileReader in;
+    EXPECT_FALSE(in.Open(PathOf(u"missing.txt")));
+    EXPECT_EQ(in.Failure(), FileFailure::NotFound);
+}
+
+// The system's error codes that a user can act on; every other code is Other.
+TEST(FileFailures, FromTheSystemsErrorCodes) {
+    using platform::FileFailure;
+    const std::pair<unsigned long, FileFailure> cases[] = {
+#ifdef _WIN32
+        {ERROR_FILE_NOT_FOUND, FileFailure::NotFound},   {ERROR_PATH_NOT_FOUND, FileFailure::NotFound},
+        {ERROR_ACCESS_DENIED, FileFailure::AccessDenied}, {ERROR_WRITE_PROTECT, FileFailure::AccessDenied},
+        {ERROR_DISK_FULL, FileFailure::DiskFull},         {ERROR_HANDLE_DISK_FULL, FileFailure::DiskFull},
+        {ERROR_SHARING_VIOLATION, FileFailure::SharingViolation},
+        {ERROR_LOCK_VIOLATION, FileFailure::SharingViolation},
+        {ERROR_INVALID_NAME, FileFailure::Other},         {ERROR_SUCCESS, FileFailure::Other},
+#else
+        {ENOENT, FileFailure::NotFound},      {ENOTDIR, FileFailure::NotFound},
+        {EACCES, FileFailure::AccessDenied},  {EPERM, FileFailure::AccessDenied},
+        {EROFS, FileFailure::AccessDenied},   {ENOSPC, FileFailure::DiskFull},
+        {EDQUOT, FileFailure::DiskFull},      {EBUSY, FileFailure::SharingViolation},
+        {ETXTBSY, FileFailure::SharingViolation}, {EIO, FileFailure::Other},
+        {EISDIR, FileFailure::Other},         {0, FileFailure::Other},
+#endif
+    };
+    for (const auto& [code, expected] : cases)
+        EXPECT_EQ(platform::detail::FailureFromSystemError(code), expected) << "code " << code;
+}
+
+#ifdef _WIN32
+// A file that another program holds open without sharing.
+TEST_F(Files, AFileHeldWithoutSharingIsASharingViolation) {
+    const std::u16string path = PathOf(u"held.txt");
+    ASSERT_TRUE(platform::WriteWholeFile(path, "x"));
+    const HANDLE h = CreateFileW(reinterpret_cast<const wchar_t*>(path.c_str()), GENERIC_READ, 0, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    platform::FileWriter out;
+    EXPECT_FALSE(out.Open(path));
+    EXPECT_EQ(out.Failure(), platform::FileFailure::SharingViolation);
+    CloseHandle(h);
+}
+#endif
 
 // The piecewise reader: the pieces make up the file, Rewind starts again,
 // folders and missing files do not open.

@@ -11,14 +11,18 @@
 namespace platform {
 namespace {
 
-bool WriteAll(int fd, std::string_view bytes) {
+FileFailure FromErrno() { return detail::FailureFromSystemError(static_cast<unsigned long>(errno)); }
+
+// None when all bytes were written, else why not.
+FileFailure WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;  // an error such as ENOSPC, or no progress
+        if (n < 0) return FromErrno();
+        if (n == 0) return FileFailure::Other;  // no progress
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
-    return true;
+    return FileFailure::None;
 }
 
 }  // namespace
@@ -28,6 +32,28 @@ bool FileExists(const std::u16string& path) {
     if (!posix::ToNativePath(path, native)) return false;
     struct stat st{};
     return ::stat(native.c_str(), &st) == 0 && S_ISREG(st.st_mode);  // follows links; devices and folders are no files
+}
+
+namespace detail {
+
+FileFailure FailureFromSystemError(unsigned long code) {
+    switch (code) {
+        case ENOENT: case ENOTDIR: return FileFailure::NotFound;
+        case EACCES: case EPERM: case EROFS: return FileFailure::AccessDenied;
+        case ENOSPC: case EDQUOT: return FileFailure::DiskFull;
+        case EBUSY: case ETXTBSY: return FileFailure::SharingViolation;
+        default: return FileFailure::Other;
+    }
+}
+
+}  // namespace detail
+
+FileFailure MissingFileFailure(const std::u16string& path) {
+    std::string native;
+    if (!posix::ToNativePath(path, native)) return FileFailure::NotFound;
+    struct stat st{};
+    if (::stat(native.c_str(), &st) != 0) return FromErrno();
+    return S_ISREG(st.st_mode) ? FileFailure::None : FileFailure::Other;
 }
 
 bool RemoveFile(const std::u16string& path) {
@@ -42,28 +68,25 @@ FileWriter::~FileWriter() {
 bool FileWriter::Open(const std::u16string& path) {
     if (handle_ >= 0) Close();
     failed_ = false;
+    failure_ = FileFailure::None;
     std::string native;
-    if (!posix::ToNativePath(path, native)) {
-        failed_ = true;
-        return false;
-    }
+    if (!posix::ToNativePath(path, native)) return Fail(FileFailure::NotFound);
     handle_ = ::open(native.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    failed_ = handle_ < 0;
-    return !failed_;
+    return handle_ >= 0 || Fail(FromErrno());
 }
 
 bool FileWriter::Write(std::string_view bytes) {
     if (failed_ || handle_ < 0) return false;
-    failed_ = !WriteAll(static_cast<int>(handle_), bytes);
-    return !failed_;
+    const FileFailure why = WriteAll(static_cast<int>(handle_), bytes);
+    return why == FileFailure::None || Fail(why);
 }
 
 bool FileWriter::Close() {
     if (handle_ < 0) return false;
     const int fd = static_cast<int>(handle_);
     handle_ = -1;
-    const bool closed = ::close(fd) == 0;  // a delayed write error shows here
-    return closed && !failed_;
+    if (::close(fd) != 0) return Fail(FromErrno());  // a delayed write error shows here
+    return !failed_;
 }
 
 FileReader::~FileReader() {
@@ -73,14 +96,16 @@ FileReader::~FileReader() {
 bool FileReader::Open(const std::u16string& path) {
     if (handle_ >= 0) ::close(static_cast<int>(handle_));
     handle_ = -1;
+    failure_ = FileFailure::None;
     std::string native;
-    if (!posix::ToNativePath(path, native)) return false;
+    if (!posix::ToNativePath(path, native)) return Failed(FileFailure::NotFound);
     const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) return Failed(FromErrno());
     struct stat st{};
     if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        const FileFailure why = S_ISDIR(st.st_mode) ? FileFailure::Other : FromErrno();
         ::close(fd);
-        return false;
+        return Failed(why);
     }
     handle_ = fd;
     return true;
@@ -91,12 +116,16 @@ long long FileReader::Read(char* data, std::size_t max) {
     for (;;) {
         const ssize_t n = ::read(static_cast<int>(handle_), data, max);
         if (n >= 0) return static_cast<long long>(n);
-        if (errno != EINTR) return -1;
+        if (errno != EINTR) {
+            failure_ = FromErrno();
+            return -1;
+        }
     }
 }
 
 bool FileReader::Rewind() {
-    return handle_ >= 0 && ::lseek(static_cast<int>(handle_), 0, SEEK_SET) == 0;
+    if (handle_ < 0) return false;
+    return ::lseek(static_cast<int>(handle_), 0, SEEK_SET) == 0 || Failed(FromErrno());
 }
 
 }  // namespace platform

@@ -32,6 +32,8 @@ private:
     HANDLE h_;
 };
 
+FileFailure FromLastError() { return detail::FailureFromSystemError(GetLastError()); }
+
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 // A symbolic link counts by its target: open through it and look.
@@ -62,6 +64,26 @@ bool FileExists(const std::u16string& path) {
     return (attr & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
+namespace detail {
+
+FileFailure FailureFromSystemError(unsigned long code) {
+    switch (code) {
+        case ERROR_FILE_NOT_FOUND: case ERROR_PATH_NOT_FOUND: return FileFailure::NotFound;
+        case ERROR_ACCESS_DENIED: case ERROR_WRITE_PROTECT: return FileFailure::AccessDenied;
+        case ERROR_DISK_FULL: case ERROR_HANDLE_DISK_FULL: return FileFailure::DiskFull;
+        case ERROR_SHARING_VIOLATION: case ERROR_LOCK_VIOLATION: return FileFailure::SharingViolation;
+        default: return FileFailure::Other;
+    }
+}
+
+}  // namespace detail
+
+FileFailure MissingFileFailure(const std::u16string& path) {
+    if (!Usable(path)) return FileFailure::NotFound;
+    if (GetFileAttributesW(Wide(path)) == INVALID_FILE_ATTRIBUTES) return FromLastError();
+    return FileExists(path) ? FileFailure::None : FileFailure::Other;
+}
+
 bool RemoveFile(const std::u16string& path) { return Usable(path) && DeleteFileW(Wide(path)) != 0; }
 
 namespace {
@@ -85,13 +107,13 @@ FileWriter::~FileWriter() {
 
 bool FileWriter::Open(const std::u16string& path) {
     if (handle_ != -1) Close();
-    failed_ = true;
-    if (!Usable(path)) return false;
+    failed_ = false;
+    failure_ = FileFailure::None;
+    if (!Usable(path)) return Fail(FileFailure::NotFound);
     const HANDLE h = CreateFileW(Wide(path), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
                                  AttributesForReplacing(path), nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;
+    if (h == INVALID_HANDLE_VALUE) return Fail(FromLastError());
     handle_ = reinterpret_cast<std::intptr_t>(h);
-    failed_ = false;
     return true;
 }
 
@@ -100,10 +122,8 @@ bool FileWriter::Write(std::string_view bytes) {
     while (!bytes.empty()) {
         const DWORD want = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
         DWORD put = 0;
-        if (!WriteFile(AsHandle(handle_), bytes.data(), want, &put, nullptr) || put != want) {
-            failed_ = true;
-            return false;
-        }
+        if (!WriteFile(AsHandle(handle_), bytes.data(), want, &put, nullptr)) return Fail(FromLastError());
+        if (put == 0) return Fail(FileFailure::Other);  // no progress; a short write goes on to learn why
         bytes.remove_prefix(put);
     }
     return true;
@@ -113,8 +133,8 @@ bool FileWriter::Close() {
     if (handle_ == -1) return false;
     const HANDLE h = AsHandle(handle_);
     handle_ = -1;
-    const bool closed = CloseHandle(h) != 0;
-    return closed && !failed_;
+    if (!CloseHandle(h)) return Fail(FromLastError());
+    return !failed_;
 }
 
 FileReader::~FileReader() {
@@ -124,10 +144,11 @@ FileReader::~FileReader() {
 bool FileReader::Open(const std::u16string& path) {
     if (handle_ != -1) CloseHandle(AsHandle(handle_));
     handle_ = -1;
-    if (!Usable(path)) return false;
+    failure_ = FileFailure::None;
+    if (!Usable(path)) return Failed(FileFailure::NotFound);
     const HANDLE h = CreateFileW(Wide(path), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;  // folders included: they open only for backup
+    if (h == INVALID_HANDLE_VALUE) return Failed(FromLastError());  // folders included: they open only for backup
     handle_ = reinterpret_cast<std::intptr_t>(h);
     return true;
 }
@@ -136,13 +157,17 @@ long long FileReader::Read(char* data, std::size_t max) {
     if (handle_ == -1) return -1;
     const DWORD want = static_cast<DWORD>(std::min<std::size_t>(max, 1u << 30));
     DWORD got = 0;
-    if (!ReadFile(AsHandle(handle_), data, want, &got, nullptr)) return -1;
+    if (!ReadFile(AsHandle(handle_), data, want, &got, nullptr)) {
+        failure_ = FromLastError();
+        return -1;
+    }
     return static_cast<long long>(got);
 }
 
 bool FileReader::Rewind() {
     LARGE_INTEGER zero{};
-    return handle_ != -1 && SetFilePointerEx(AsHandle(handle_), zero, nullptr, FILE_BEGIN) != 0;
+    if (handle_ == -1) return false;
+    return SetFilePointerEx(AsHandle(handle_), zero, nullptr, FILE_BEGIN) != 0 || Failed(FromLastError());
 }
 
 }  // namespace platform
