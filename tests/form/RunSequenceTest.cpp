@@ -1,6 +1,7 @@
 // The run from showing the window to closing it, with a scratch folder as the
 // program's folder: what is read when the window is shown, and what OK,
 // Cancel, Escape and the close box leave in the transfer and settings files.
+#include "app/FailedSave.h"
 #include "app/SettingsFile.h"
 #include "util/MyFunc.h"
 #include "tests/form/FormSupport.h"
@@ -64,6 +65,30 @@ TEST_F(RunSequenceTest, OkWritesTheCentreLinesAndTheSettings) {
     EXPECT_EQ(dir.Read(u"CenterLine.dat"), kDefaultSettings);
     EXPECT_EQ(dir.Listing(), (std::vector<std::string>{"CenterLine.dat", "JWC_TEMP.TXT"}));
     EXPECT_EQ(f->cirN, 0);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(f->ExitCode, 0);
+}
+
+// OK where the transfer file cannot be written (a folder stands in its way):
+// the user is told, in front of the dialog, with the folder and what to do;
+// the settings are saved as after any OK, and the exit status is 1.
+TEST_F(RunSequenceTest, FailedSaveIsReportedAndEndsWithExitCodeOne) {
+    std::filesystem::create_directory(dir.Dir() / "JWC_TEMP.TXT");
+    auto f = Show();
+    f->Button1.Click();
+    EXPECT_TRUE(f->Closed());
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].title, u"Tovel－円中心線を作図");
+    EXPECT_EQ(Messages()[0].icon, ui::MessageIcon::Error);
+    // The advice is the one for the library's reason (a folder in the way
+    // reads as Other natively, as AccessDenied on Windows).
+    TJGdata library;
+    EXPECT_FALSE(library.SaveTempFile(dir.File(u"JWC_TEMP.TXT")));
+    EXPECT_NE(library.LastFileError(), TJGfileError::None);
+    EXPECT_EQ(Messages()[0].text, FailedSaveMessage(dir.Folder(), library.LastFileError()));
+    EXPECT_EQ(f->ExitCode, 1);
+    EXPECT_EQ(dir.Read(u"CenterLine.dat"), kDefaultSettings);
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Dir() / "JWC_TEMP.TXT"));
 }
 
 TEST_F(RunSequenceTest, OkWithoutTransferFileWritesTheAttributesOnly) {
@@ -256,7 +281,7 @@ TEST_F(RunSequenceTest, StartUpRunsTheOneFormUntilItCloses) {
 TEST_F(RunSequenceTest, StartUpWithoutAWindowEndsWithExitCodeOne) {
     struct NoWindow : ui::Backend {
         bool Run(ui::Application&, ui::Form&) override { return false; }
-        void ShowMessage(ui::Form*, const std::u16string&, const std::u16string&) override {}
+        void ShowMessage(ui::Form*, const std::u16string&, const std::u16string&, ui::MessageIcon) override {}
     } backend;
     EXPECT_EQ(RunCenterLine(backend), 1);
     ASSERT_NE(Form1, nullptr);

@@ -146,15 +146,21 @@ TEST(UiLayer, MemoLinesRoundTrip) {
     EXPECT_EQ(m.Lines(), lines);
 }
 
-TEST(UiLayer, MessageBoxIsRecordedWithTheApplicationTitle) {
+TEST(UiLayer, MessageBoxesAreRecordedWithTheApplicationTitleAndIcon) {
     ui::Application& app = ui::TheApplication();
     app.Reset();
     ui::headless::DefaultBackend().messages.clear();
     app.Title = u"Title";
     app.ShowMessage(u"Text");
-    ASSERT_EQ(ui::headless::DefaultBackend().messages.size(), 1u);
-    EXPECT_EQ(ui::headless::DefaultBackend().messages[0].title, u"Title");
-    EXPECT_EQ(ui::headless::DefaultBackend().messages[0].text, u"Text");
+    app.ShowError(u"Error");
+    const auto& messages = ui::headless::DefaultBackend().messages;
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].title, u"Title");
+    EXPECT_EQ(messages[0].text, u"Text");
+    EXPECT_EQ(messages[0].icon, ui::MessageIcon::None);
+    EXPECT_EQ(messages[1].title, u"Title");
+    EXPECT_EQ(messages[1].text, u"Error");
+    EXPECT_EQ(messages[1].icon, ui::MessageIcon::Error);
     app.Reset();
 }
 
