@@ -268,19 +268,19 @@ for name in "${CASES[@]}"; do
     run=$name-$( [ "$key" = Return ] && echo ok || echo cancel )
     runs+=("$run")
     mkdir -p "$WORK/$run"
-    ( "case_$name" "$WORK/$run" "$key" >"$WORK/$run.log" 2>&1 ) &
-    while [ "$(jobs -rp | wc -l)" -ge "$JOBS" ]; do wait -n; done
+    faults_start_run "$WORK/$run.log" "case_$name" "$WORK/$run" "$key"
   done
 done
-wait
+faults_wait_runs
 
 passes=0 fails=0 skips=0
 for run in "${runs[@]}"; do
   echo "-- $run"
-  sed 's/^/   /' "$WORK/$run.log"
-  passes=$((passes + $(grep -c '^ok:' "$WORK/$run.log")))
-  fails=$((fails + $(grep -c '^FAIL:' "$WORK/$run.log")))
-  skips=$((skips + $(grep -c '^SKIP:' "$WORK/$run.log")))
+  faults_run_log "$WORK/$run.log" >"$WORK/$run.checks"
+  sed 's/^/   /' "$WORK/$run.checks"
+  passes=$((passes + $(grep -c '^ok:' "$WORK/$run.checks")))
+  fails=$((fails + $(grep -c '^FAIL:' "$WORK/$run.checks")))
+  skips=$((skips + $(grep -c '^SKIP:' "$WORK/$run.checks")))
 done
 echo "fault injection under Wine: $passes passed, $fails failed, $skips skipped"
 [ "$fails" -eq 0 ]

@@ -237,6 +237,29 @@ faults_run_tool() {  # faults_run_tool CASE APP KEY [LIMIT]
   )
 }
 
+# --- runs side by side -----------------------------------------------------------
+# faults_start_run LOG COMMAND...: runs the command in the background, its
+# output and an end mark in LOG, once fewer than JOBS runs are going;
+# faults_wait_runs waits for each by its process id (a bare wait has been
+# seen to return with one still running); faults_run_log prints a log
+# without its mark, with a failure for a run that did not finish.
+faults_pids=()
+faults_start_run() {  # faults_start_run LOG COMMAND...
+  local log=$1
+  shift
+  ( "$@"; echo "-- end of run" ) >"$log" 2>&1 &
+  faults_pids+=($!)
+  while [ "$(jobs -rp | wc -l)" -ge "${JOBS:-2}" ]; do wait -n; done
+}
+faults_wait_runs() {
+  local pid
+  for pid in "${faults_pids[@]}"; do wait "$pid"; done
+}
+faults_run_log() {  # faults_run_log LOG
+  grep -qx -- "-- end of run" "$1" || echo "FAIL: the run did not finish"
+  grep -vx -- "-- end of run" "$1"
+}
+
 # A value of CASE/report.
 faults_report() { awk -v k="$2" '$1 == k {print $2}' "$1/report" 2>/dev/null; }
 
