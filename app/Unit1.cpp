@@ -4,6 +4,7 @@
 
 #include "app/CentreLines.h"
 #include "app/DialogLists.h"
+#include "app/FailedSave.h"
 #include "app/SettingsFile.h"
 #include "ui/Application.h"
 #include "util/MyFunc.h"
@@ -89,7 +90,15 @@ void TForm1::RunGaibuProc() {
         LabelM.SetText(stage);
         LabelM.Repaint();
     });
-    JG->SaveTempFile(TJGdata::TempFilePath(ProgramFile()));
+    if (JG->SaveTempFile(TJGdata::TempFilePath(ProgramFile()))) failedSave_.reset();
+    else failedSave_ = JG->LastFileError();
+}
+
+// The host draws nothing when the transfer file could not be written: the
+// user is told why, and the exit status says it too.
+void TForm1::ReportFailedSave() {
+    ui::TheApplication().ShowError(FailedSaveMessage(ExePath, *failedSave_));
+    ExitCode = 1;
 }
 
 // --- Run sequence ---------------------------------------------------------------
@@ -116,6 +125,7 @@ void TForm1::FormClose() {
         Fmx = Left();
         Fmy = Top();
         SaveDatFile();
+        if (failedSave_) ReportFailedSave();
     }
     JG.reset();
 }
@@ -130,5 +140,5 @@ int RunCenterLine(ui::Backend& backend) {
     Form1 = app.CreateForm<TForm1>();
     // A window that cannot be made (no desktop to show it on) ends the
     // program without touching either file, and says so in the exit code.
-    return app.Run() ? 0 : 1;
+    return app.Run() ? Form1->ExitCode : 1;
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/CircleCollection.h"
@@ -55,6 +56,9 @@ public:
     std::u16string DatFile;  // full path of the settings file
     bool OKflag = false;     // OK passed its check; read when the window closes
     std::unique_ptr<TJGdata> JG;
+    // The program's exit status once the window has closed: 1 when the
+    // centre lines could not be written, else 0.
+    int ExitCode = 0;
 
     // --- Events and operations -------------------------------------------
     void FormShow();
@@ -75,6 +79,10 @@ protected:
 
 private:
     void LayOutControls();  // Unit1Layout.cpp
+    void ReportFailedSave();
+
+    // Why the last save of the transfer file failed; empty when it did not.
+    std::optional<TJGfileError> failedSave_;
 };
 
 // The program's folder, ending with its path separator; set when the window
@@ -85,6 +93,6 @@ extern std::u16string ExePath;
 extern TForm1* Form1;
 
 // Program start-up: the application object, the one form, the message loop.
-// Returns the exit code once the window has closed: 0, or 1 when the window
-// could not be made at all.
+// Returns the exit code once the window has closed: the form's ExitCode, or
+// 1 when the window could not be made at all.
 int RunCenterLine(ui::Backend& backend);

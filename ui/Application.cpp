@@ -17,7 +17,11 @@ void Application::Adopt(std::unique_ptr<Form> form) {
 bool Application::Run() { return mainForm_ && backend_->Run(*this, *mainForm_); }
 
 void Application::ShowMessage(const std::u16string& text) {
-    backend_->ShowMessage(mainForm_, Title, text);
+    backend_->ShowMessage(mainForm_, Title, text, MessageIcon::None);
+}
+
+void Application::ShowError(const std::u16string& text) {
+    backend_->ShowMessage(mainForm_, Title, text, MessageIcon::Error);
 }
 
 void Application::Reset() {

@@ -14,15 +14,19 @@ namespace ui {
 
 class Application;
 
+// The icon beside a message box's text.
+enum class MessageIcon { None, Error };
+
 class Backend {
 public:
     virtual ~Backend() = default;
     // Shows the main form and handles messages until it has closed; false
     // when its window could not be made (then it was never shown).
     virtual bool Run(Application& app, Form& mainForm) = 0;
-    // A modal message box with a single OK button and no icon.
-    virtual void ShowMessage(Form* owner, const std::u16string& title,
-                             const std::u16string& text) = 0;
+    // A modal message box with a single OK button, owned by the owner's
+    // window; with no window to own it, it stays in front of every window.
+    virtual void ShowMessage(Form* owner, const std::u16string& title, const std::u16string& text,
+                             MessageIcon icon) = 0;
 };
 
 class Application {
@@ -54,8 +58,10 @@ public:
     // is no main form or its window could not be made.
     bool Run();
 
-    // Modal message box captioned with Title.
+    // Modal message boxes captioned with Title, owned by the main form:
+    // a plain one, and one with the error icon.
     void ShowMessage(const std::u16string& text);
+    void ShowError(const std::u16string& text);
 
     // Forgets the forms and returns to the headless backend (tests).
     void Reset();

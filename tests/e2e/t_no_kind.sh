@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# OK with every target kind unticked shows the message box and keeps the
-# dialog open with the focus on the first check box; after the box, Cancel
+# OK with every target kind unticked shows the message box (owned by the
+# dialog, captioned with the title, no icon) and keeps the dialog open with the focus on the first check box; after the box, Cancel
 # ends the tool without any output. A second run ticks the focused box after
 # the message and ends with OK.
 source "$(dirname "$0")/lib.sh"
@@ -18,6 +18,8 @@ ok_without_kind() {  # the message box comes and goes, the dialog stays
   box=$(printf '%s\n' "$windows" | grep -vx "$E2E_WIN" | head -n1)
   [ -n "$box" ] || e2e_fail "the message box window was not found"
   [ "${1:-}" = shots ] && e2e_screenshot message-box "$box"
+  expect_eq "message box" "$(e2e_probe message | tr '\t' ' ' | paste -sd ' ')" \
+    "message caption=$E2E_TITLE owner=CenterLineForm icon=none foreground=yes buttons=OK 対象図形を指示して下さい。"
   e2e_keys --window "$box" Return
   e2e_wait_windows 1 >/dev/null || e2e_fail "the message box did not go away"
   sleep 1

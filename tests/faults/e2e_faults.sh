@@ -3,14 +3,18 @@
 # read-only mount, JWC_TEMP.TXT or CenterLine.dat cannot be changed, another
 # program holds one of them open without sharing, or the file system is full.
 # Each case runs twice, answered with Enter (OK) and with Escape (Cancel).
-# Always: the program ends by itself with status 0 and no crash, the folder
-# holds no stray file, and Cancel leaves both files byte for byte as they
-# were. After OK each file is the complete new one, or the previous one where
-# it could not be replaced, or (the transfer file on a full disk, whose
-# failed write is deleted) absent; never cut short.
+# Always: the program ends by itself without a crash, the folder holds no
+# stray file, and Cancel leaves both files byte for byte as they were and
+# ends with status 0. After OK each file is the complete new one, or the
+# previous one where it could not be replaced, or (the transfer file on a
+# full disk, whose failed write is deleted) absent; never cut short. When the
+# transfer file could not be written, a message box owned by the dialog says
+# so, names the folder and advises for the reason; it is answered with Enter
+# and the program ends with status 1. Otherwise no message box appears and
+# the status is 0.
 #
 # Run by tools/faults, which has built the program and the helpers. Mounts
-# need root: without it those cases print SKIP.
+# need root: without it those cases print SKIP (under CI they fail).
 set -u
 source "$(dirname "$0")/../../tools/lib/common.sh"
 source "$CL_ROOT/tools/lib/gui.sh"
@@ -47,15 +51,49 @@ new_app() {  # new_app CASE [TMPFS-SIZE] [DRAWING]
     cp "$WORK/inputs/previous.dat" "$app/CenterLine.dat"
 }
 
+# The message box after a failed save as the probe reads it, for the folder
+# APP and the reason: access (the folder or file may not be written), full
+# (the disk), held (by another program) or other.
+expected_message() {  # expected_message APP REASON
+  local advice
+  case $2 in
+    access) advice='このフォルダーには書き込めません（Program Files の中など）。CenterLine フォルダーをドキュメントなど書き込める場所へ移し、Jw_cad の外部変形をそこから実行してください。' ;;
+    full) advice='ディスクの空きが足りません。空きを作ってから、もう一度実行してください。' ;;
+    held) advice='JWC_TEMP.TXT をほかのプログラムが使っています。そのプログラムを閉じてから、もう一度実行してください。' ;;
+    *) advice='フォルダーに書き込めるか、ディスクに空きがあるかを確かめてから、もう一度実行してください。' ;;
+  esac
+  printf 'message\tcaption=%s\towner=CenterLineForm\ticon=error\tforeground=yes\tbuttons=OK\n' "$CL_TITLE"
+  printf '中心線を書き込めませんでした。図面には何も作図されません。\n\nフォルダー: %s\\\n\n%s\n' \
+    "$(faults_winpath "$1")" "$advice"
+}
+message_as_expected() {  # message_as_expected CASE REASON
+  [ "$(faults_report "$1" message)" = yes ] || { echo "  no message box"; return 1; }
+  expected_message "$1/app" "$2" >"$1/message.expected"
+  cmp -s "$1/message.expected" "$1/message" ||
+    { echo "  the message box differs:"; diff "$1/message.expected" "$1/message" | sed 's/^/    /' | head -12; return 1; }
+}
+no_message() {
+  [ "$(faults_report "$1" message)" = no ] || { echo "  a message box appeared:"; sed 's/^/    /' "$1/message"; return 1; }
+}
+
 # Runs the program and checks what must hold whatever the fault: it ends
 # normally, and its folder holds the given files and nothing else (by
-# default the program, the transfer file and the settings file).
+# default the program, the transfer file and the settings file). After OK,
+# failed_save names the reason that the message box must give (see
+# expected_message), or is empty when the transfer file can be written.
 run_and_check_common() {  # run_and_check_common CASE KEY [FILE...]
   local case=$1 key=$2
   shift 2
   [ $# -eq 0 ] && set -- CenterLine.exe JWC_TEMP.TXT CenterLine.dat
   faults_run_tool "$case" "$case/app" "$key" 60
-  check "ends by itself with status 0, no crash ($key)" faults_ended_normally "$case"
+  if [ "$key" = Return ] && [ -n "${failed_save:-}" ]; then
+    check "OK: a message box says why nothing is drawn ($failed_save), Enter closes it" \
+      message_as_expected "$case" "$failed_save"
+    check "ends by itself with status 1 after the message, no crash" faults_ended_normally "$case" 1
+  else
+    check "no message box ($key)" no_message "$case"
+    check "ends by itself with status 0, no crash ($key)" faults_ended_normally "$case"
+  fi
   check "no stray file beside the program" faults_only_files "$case/app" "$@"
 }
 
@@ -86,7 +124,7 @@ case_plain() {
 case_readonly_folder() {
   needs_mount "read-only folder" || return 0
   new_app "$1" 8m && faults_remount_ro "$1/app" || { fail "read-only folder: setup"; return 1; }
-  run_and_check_common "$1" "$2"
+  failed_save=access run_and_check_common "$1" "$2"
   if [ "$2" = Return ]; then
     check "OK: JWC_TEMP.TXT stays as the host wrote it" faults_same_bytes "$EXAMPLE" "$1/app/JWC_TEMP.TXT"
     check "OK: CenterLine.dat keeps the previous settings" \
@@ -100,7 +138,7 @@ case_readonly_transfer() {
   needs_mount "unchangeable JWC_TEMP.TXT" || return 0
   new_app "$1" 8m && faults_make_unchangeable "$1/app/JWC_TEMP.TXT" ||
     { fail "unchangeable JWC_TEMP.TXT: setup"; return 1; }
-  run_and_check_common "$1" "$2"
+  failed_save=access run_and_check_common "$1" "$2"
   if [ "$2" = Return ]; then
     check "OK: JWC_TEMP.TXT stays as the host wrote it" faults_same_bytes "$EXAMPLE" "$1/app/JWC_TEMP.TXT"
     check "OK: CenterLine.dat rewritten in full" faults_settings_complete "$1/app/CenterLine.dat" "$DEFAULT_CHOICES"
@@ -153,7 +191,7 @@ run_with_file_held() {  # run_with_file_held CASE KEY FILE
 
 case_locked_transfer() {
   new_app "$1" || return 1
-  run_with_file_held "$1" "$2" "$1/app/JWC_TEMP.TXT"
+  failed_save=held run_with_file_held "$1" "$2" "$1/app/JWC_TEMP.TXT"
   if [ "$2" = Return ]; then
     check "OK: JWC_TEMP.TXT stays as the host wrote it" faults_same_bytes "$EXAMPLE" "$1/app/JWC_TEMP.TXT"
     check "OK: CenterLine.dat rewritten in full" faults_settings_complete "$1/app/CenterLine.dat" "$DEFAULT_CHOICES"
@@ -180,7 +218,7 @@ case_full_transfer() {
   local drawing=$WORK/inputs/circles.txt
   new_app "$1" 8m "$drawing" && faults_fill "$1/app" 8192 || { fail "full disk: setup"; return 1; }
   if [ "$2" = Return ]; then
-    run_and_check_common "$1" "$2" CenterLine.exe CenterLine.dat filler
+    failed_save=full run_and_check_common "$1" "$2" CenterLine.exe CenterLine.dat filler
     check "OK: the JWC_TEMP.TXT that could not be written in full is deleted" faults_absent "$1/app/JWC_TEMP.TXT"
     check "OK: CenterLine.dat rewritten in full" faults_settings_complete "$1/app/CenterLine.dat" "$DEFAULT_CHOICES"
   else
@@ -209,7 +247,7 @@ case_folders_in_the_way() {
   app=$1/app
   mkdir -p "$app/JWC_TEMP.TXT" "$app/CenterLine.dat" && cp "$FAULTS_EXE" "$app/CenterLine.exe" &&
     echo keep >"$app/JWC_TEMP.TXT/inside" && echo keep >"$app/CenterLine.dat/inside" || return 1
-  run_and_check_common "$1" "$2"
+  failed_save=access run_and_check_common "$1" "$2"
   check "both folders are left with what they hold" \
     test -f "$app/JWC_TEMP.TXT/inside" -a -f "$app/CenterLine.dat/inside"
 }
@@ -230,19 +268,19 @@ for name in "${CASES[@]}"; do
     run=$name-$( [ "$key" = Return ] && echo ok || echo cancel )
     runs+=("$run")
     mkdir -p "$WORK/$run"
-    ( "case_$name" "$WORK/$run" "$key" >"$WORK/$run.log" 2>&1 ) &
-    while [ "$(jobs -rp | wc -l)" -ge "$JOBS" ]; do wait -n; done
+    faults_start_run "$WORK/$run.log" "case_$name" "$WORK/$run" "$key"
   done
 done
-wait
+faults_wait_runs
 
 passes=0 fails=0 skips=0
 for run in "${runs[@]}"; do
   echo "-- $run"
-  sed 's/^/   /' "$WORK/$run.log"
-  passes=$((passes + $(grep -c '^ok:' "$WORK/$run.log")))
-  fails=$((fails + $(grep -c '^FAIL:' "$WORK/$run.log")))
-  skips=$((skips + $(grep -c '^SKIP:' "$WORK/$run.log")))
+  faults_run_log "$WORK/$run.log" >"$WORK/$run.checks"
+  sed 's/^/   /' "$WORK/$run.checks"
+  passes=$((passes + $(grep -c '^ok:' "$WORK/$run.checks")))
+  fails=$((fails + $(grep -c '^FAIL:' "$WORK/$run.checks")))
+  skips=$((skips + $(grep -c '^SKIP:' "$WORK/$run.checks")))
 done
 echo "fault injection under Wine: $passes passed, $fails failed, $skips skipped"
 [ "$fails" -eq 0 ]

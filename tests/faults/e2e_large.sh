@@ -134,24 +134,31 @@ RUNS=("realistic Return" "realistic Escape" "hostile Return longtext" "hostile R
 rm -rf "$WORK" && mkdir -p "$WORK" || exit 1
 build_gen || { echo "FAIL: building bench/gen"; exit 1; }
 
+# A case, then its large files go (the next runs need the room).
+run_and_tidy() {  # run_and_tidy CASE-DIR COMMAND...
+  local dir=$1
+  shift
+  "$@"
+  rm -rf "$dir/app/JWC_TEMP.TXT" "$dir/wp"
+}
+
 names=()
 for run in "${RUNS[@]}"; do
   read -r kind key extra <<<"$run"
   name=$kind-${extra:-drawing}-$( [ "$key" = Return ] && echo ok || echo cancel )
   names+=("$name")
   mkdir -p "$WORK/$name"
-  ( "case_$kind" "$WORK/$name" "$key" $extra >"$WORK/$name.log" 2>&1
-    rm -rf "$WORK/$name/app/JWC_TEMP.TXT" "$WORK/$name/wp" ) &
-  while [ "$(jobs -rp | wc -l)" -ge "$JOBS" ]; do wait -n; done
+  faults_start_run "$WORK/$name.log" run_and_tidy "$WORK/$name" "case_$kind" "$WORK/$name" "$key" $extra
 done
-wait
+faults_wait_runs
 
 passes=0 fails=0
 for name in "${names[@]}"; do
   echo "-- $name"
-  sed 's/^/   /' "$WORK/$name.log"
-  passes=$((passes + $(grep -c '^ok:' "$WORK/$name.log")))
-  fails=$((fails + $(grep -c '^FAIL:' "$WORK/$name.log")))
+  faults_run_log "$WORK/$name.log" >"$WORK/$name.checks"
+  sed 's/^/   /' "$WORK/$name.checks"
+  passes=$((passes + $(grep -c '^ok:' "$WORK/$name.checks")))
+  fails=$((fails + $(grep -c '^FAIL:' "$WORK/$name.checks")))
 done
 echo "large and hostile input under Wine: $passes passed, $fails failed"
 [ "$fails" -eq 0 ]

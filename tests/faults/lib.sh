@@ -16,17 +16,26 @@ FAULTS_SRC=$CL_ROOT/tests/faults
 # summary counts them.
 ok() { echo "ok: $*"; }
 fail() { echo "FAIL: $*"; }
-skip() { echo "SKIP: $*"; }
+# Under CI (CI=true) or with CL_FAULTS_STRICT=1 a case that cannot run
+# fails: CI must run every one of them.
+skip() {
+  if [ "${CI:-}" = true ] || [ "${CL_FAULTS_STRICT:-0}" = 1 ]; then
+    echo "FAIL: cannot run here: $*"
+    return 1
+  fi
+  echo "SKIP: $*"
+}
 check() {  # check DESCRIPTION COMMAND...
   local what=$1; shift
   if "$@"; then ok "$what"; else fail "$what"; return 1; fi
 }
 
 # --- helper programs -------------------------------------------------------
-# hold_open.exe (mingw, static) and run_measured (native); rebuilt when their
-# sources change.
+# hold_open.exe (mingw, static), run_measured (native) and the probe that
+# reads message boxes (tests/e2e/probe); rebuilt when their sources change.
 faults_helpers() {
   mkdir -p "$FAULTS_BIN"
+  build_probe "$FAULTS_BIN/probe.exe" || return 1
   local src=$FAULTS_SRC/helpers
   if [ ! "$FAULTS_BIN/hold_open.exe" -nt "$src/hold_open.cpp" ]; then
     x86_64-w64-mingw32-g++ -std=c++20 -O2 -Wall -municode -static -o "$FAULTS_BIN/hold_open.exe" \
@@ -155,8 +164,10 @@ faults_cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null; }
 # caller made it already) and a display of its own: waits for the
 # dialog, presses KEY once it is idle (again if the key got lost: the dialog
 # still idle 5 s later), and waits for the program to end by itself within
-# LIMIT seconds (it is killed otherwise). Writes CASE/report (status,
-# peak_kb, seconds from run_measured; presses; ended yes|timeout|noshow).
+# LIMIT seconds (it is killed otherwise). A message box that the program
+# shows after the key is read by the probe into CASE/message and answered
+# with Enter, the last key sent. Writes CASE/report (status, peak_kb, seconds from
+# run_measured; presses; message yes|no; ended yes|timeout|noshow).
 # The program's stderr goes to CASE/wine.err. When FAULTS_HOOK names a
 # function, it is called as "$FAULTS_HOOK start" in the run's prefix and
 # display just before the program starts (a failure there ends the run) and
@@ -179,7 +190,7 @@ faults_run_tool() {  # faults_run_tool CASE APP KEY [LIMIT]
     fi
     "$FAULTS_BIN/run_measured" "$case/measured" "$case/pid" wine "$app/CenterLine.exe" \
       </dev/null >"$case/wine.out" 2>"$case/wine.err" &
-    local runner=$! start=$SECONDS pid= win= presses=0 ended=yes ticks= prev= idle=0 need=2
+    local runner=$! start=$SECONDS pid= win= presses=0 ended=yes ticks= prev= idle=0 need=2 message=no box
     while [ -z "$pid" ] && kill -0 "$runner" 2>/dev/null; do pid=$(cat "$case/pid" 2>/dev/null); sleep 0.05; done
     # Sampled every 0.25 s: idle counts the samples without CPU time used.
     # The first key goes once the dialog has been idle for 0.5 s; another
@@ -191,7 +202,19 @@ faults_run_tool() {  # faults_run_tool CASE APP KEY [LIMIT]
       ticks=$(faults_cpu_ticks "$pid")
       if [ -n "$ticks" ] && [ "$ticks" = "$prev" ]; then idle=$((idle + 1)); else idle=0; fi
       prev=$ticks
-      [ "$idle" -ge "$need" ] && [ "$presses" -lt 5 ] || continue
+      if [ "$presses" -gt 0 ] && [ "$message" = no ] && [ "$idle" -ge 2 ]; then
+        box=$(xdotool search --onlyvisible --name "^$CL_TITLE\$" 2>/dev/null | grep -vx "$win" | head -1)
+        if [ -n "$box" ]; then
+          wine "$FAULTS_BIN/probe.exe" message >"$case/message" 2>>"$case/probe.err" </dev/null
+          xdotool windowfocus --sync "$box" >/dev/null 2>&1
+          xdotool key --clearmodifiers Return >/dev/null 2>&1
+          message=yes idle=0
+          echo "Return on the message box at $((SECONDS - start)) s" >>"$case/presses"
+          continue
+        fi
+      fi
+      # No key after the message box's Enter: it must end the program.
+      [ "$message" = no ] && [ "$idle" -ge "$need" ] && [ "$presses" -lt 5 ] || continue
       win=$(xdotool search --onlyvisible --name "^$CL_TITLE\$" 2>/dev/null | head -1)
       [ -n "$win" ] || continue
       xdotool windowfocus --sync "$win" >/dev/null 2>&1
@@ -210,19 +233,43 @@ faults_run_tool() {  # faults_run_tool CASE APP KEY [LIMIT]
     wineserver -w 2>/dev/null
     kill "$faults_xvfb_pid" 2>/dev/null
     wait "$faults_xvfb_pid" 2>/dev/null
-    { cat "$case/measured" 2>/dev/null; echo "presses $presses"; echo "ended $ended"; } >"$case/report"
+    { cat "$case/measured" 2>/dev/null; echo "presses $presses"; echo "message $message"; echo "ended $ended"; } >"$case/report"
   )
+}
+
+# --- runs side by side -----------------------------------------------------------
+# faults_start_run LOG COMMAND...: runs the command in the background, its
+# output and an end mark in LOG, once fewer than JOBS runs are going;
+# faults_wait_runs waits for each by its process id (a bare wait has been
+# seen to return with one still running); faults_run_log prints a log
+# without its mark, with a failure for a run that did not finish.
+faults_pids=()
+faults_start_run() {  # faults_start_run LOG COMMAND...
+  local log=$1
+  shift
+  ( "$@"; echo "-- end of run" ) >"$log" 2>&1 &
+  faults_pids+=($!)
+  while [ "$(jobs -rp | wc -l)" -ge "${JOBS:-2}" ]; do wait -n; done
+}
+faults_wait_runs() {
+  local pid
+  for pid in "${faults_pids[@]}"; do wait "$pid"; done
+}
+faults_run_log() {  # faults_run_log LOG
+  grep -qx -- "-- end of run" "$1" || echo "FAIL: the run did not finish"
+  grep -vx -- "-- end of run" "$1"
 }
 
 # A value of CASE/report.
 faults_report() { awk -v k="$2" '$1 == k {print $2}' "$1/report" 2>/dev/null; }
 
-# The program ended by itself, with status 0 and without a crash report.
-faults_ended_normally() {  # faults_ended_normally CASE
+# The program ended by itself, with exit status STATUS (default 0) and
+# without a crash report.
+faults_ended_normally() {  # faults_ended_normally CASE [STATUS]
   local ended status
   ended=$(faults_report "$1" ended) status=$(faults_report "$1" status)
   [ "$ended" = yes ] || { echo "  the program did not end normally ($ended)"; return 1; }
-  [ "$status" = 0 ] || { echo "  exit status $status"; return 1; }
+  [ "$status" = "${2:-0}" ] || { echo "  exit status $status"; return 1; }
   if grep -qi -e 'unhandled exception' -e 'wine: Unhandled' "$1/wine.err"; then
     echo "  crash report:"; head -5 "$1/wine.err" | sed 's/^/    /'; return 1
   fi

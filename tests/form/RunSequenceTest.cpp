@@ -1,7 +1,9 @@
 // The run from showing the window to closing it, with a scratch folder as the
 // program's folder: what is read when the window is shown, and what OK,
 // Cancel, Escape and the close box leave in the transfer and settings files.
+#include "app/FailedSave.h"
 #include "app/SettingsFile.h"
+#include "util/MyFunc.h"
 #include "tests/form/FormSupport.h"
 
 namespace {
@@ -63,6 +65,30 @@ TEST_F(RunSequenceTest, OkWritesTheCentreLinesAndTheSettings) {
     EXPECT_EQ(dir.Read(u"CenterLine.dat"), kDefaultSettings);
     EXPECT_EQ(dir.Listing(), (std::vector<std::string>{"CenterLine.dat", "JWC_TEMP.TXT"}));
     EXPECT_EQ(f->cirN, 0);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(f->ExitCode, 0);
+}
+
+// OK where the transfer file cannot be written (a folder stands in its way):
+// the user is told, in front of the dialog, with the folder and what to do;
+// the settings are saved as after any OK, and the exit status is 1.
+TEST_F(RunSequenceTest, FailedSaveIsReportedAndEndsWithExitCodeOne) {
+    std::filesystem::create_directory(dir.Dir() / "JWC_TEMP.TXT");
+    auto f = Show();
+    f->Button1.Click();
+    EXPECT_TRUE(f->Closed());
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].title, u"Tovel－円中心線を作図");
+    EXPECT_EQ(Messages()[0].icon, ui::MessageIcon::Error);
+    // The advice is the one for the library's reason (a folder in the way
+    // reads as Other natively, as AccessDenied on Windows).
+    TJGdata library;
+    EXPECT_FALSE(library.SaveTempFile(dir.File(u"JWC_TEMP.TXT")));
+    EXPECT_NE(library.LastFileError(), TJGfileError::None);
+    EXPECT_EQ(Messages()[0].text, FailedSaveMessage(dir.Folder(), library.LastFileError()));
+    EXPECT_EQ(f->ExitCode, 1);
+    EXPECT_EQ(dir.Read(u"CenterLine.dat"), kDefaultSettings);
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Dir() / "JWC_TEMP.TXT"));
 }
 
 TEST_F(RunSequenceTest, OkWithoutTransferFileWritesTheAttributesOnly) {
@@ -178,6 +204,53 @@ TEST_F(RunSequenceTest, TheWindowIsShownAndClosedOnlyOnce) {
     EXPECT_TRUE(f->Closed());
 }
 
+// Every number a hand-edited settings file can hold goes through the
+// dialog and back without overflow (the sanitizer build checks): positions
+// and indexes at the ends of int and beyond, overshoots beyond any double and
+// texts that are no number. Each keeps its meaning: an index beyond a list
+// leaves it without a selection, and OK then hands on -1.
+TEST_F(RunSequenceTest, HandEditedExtremesGoThroughTheDialogAndBack) {
+    struct Case {
+        const char *left, *top, *overshoot, *colour, *lineType, *width;
+    } cases[] = {
+        {"2147483647", "-2147483648", "1e308", "2147483647", "-2147483648", "30000"},
+        {"-2147483648", "2147483647", "-1e308", "-2147483648", "2147483647", "-2147483648"},
+        {"99999999999", "-99999999999", "1e999", "$7FFFFFFF", "$80000000", "$FFFFFFFF"},
+        {"$80000000", "$FFFFFFFF", "nan", "266", "51", "2147483647"},
+        {"-0", "1e9", "-inf", "265", "50", "30001"},
+        {"0x10", "1.5", "1.7976931348623157e308", "-1", "-1", "-2"},
+        {"", "-", "4.9e-324", "1e3", "+5", "NaN"},
+    };
+    for (const Case& c : cases) {
+        const std::string settings = std::string("\xEF\xBB\xBF") + c.left + "\r\n" + c.top +
+                                     "\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n" + c.overshoot + "\r\n" +
+                                     c.colour + "\r\n" + c.lineType + "\r\n" + c.width + "\r\n";
+        const TToolOptions saved = ParseSettings(settings);
+        dir.Write(u"CenterLine.dat", settings);
+        dir.Write(u"JWC_TEMP.TXT", kTypicalInput);
+        auto f = Show();
+        SCOPED_TRACE(std::string(c.left) + " " + c.top + " " + c.overshoot + " " + c.colour + " " + c.lineType +
+                     " " + c.width);
+        EXPECT_EQ(f->Left(), saved.Fmx);
+        EXPECT_EQ(f->Top(), saved.Fmy);
+        EXPECT_EQ(f->Edit1.Text(), RealToText(saved.hlen));
+        const int colour = saved.col >= 0 && saved.col < 266 ? saved.col : -1;
+        const int lineType = saved.ltp >= 0 && saved.ltp < 51 ? saved.ltp : -1;
+        EXPECT_EQ(f->CB1.ItemIndex(), colour);
+        EXPECT_EQ(f->CB2.ItemIndex(), lineType);
+        EXPECT_EQ(f->CB3.Text(), IntToText(saved.wid));
+        f->Button1.Click();
+        EXPECT_EQ(dir.Read(u"JWC_TEMP.TXT").substr(0, 10), "lg0\r\nly0\r\n");
+        const TToolOptions written = ParseSettings(dir.Read(u"CenterLine.dat"));
+        EXPECT_EQ(written.Fmx, saved.Fmx);
+        EXPECT_EQ(written.Fmy, saved.Fmy);
+        EXPECT_EQ(written.hlen, TextToReal(RealToText(saved.hlen)));
+        EXPECT_EQ(written.col, colour);
+        EXPECT_EQ(written.ltp, lineType);
+        EXPECT_EQ(written.wid, saved.wid);
+    }
+}
+
 // Program start-up with the headless backend: the title, the one main form,
 // its own task-bar button, and the form shown until the user cancels.
 TEST_F(RunSequenceTest, StartUpRunsTheOneFormUntilItCloses) {
@@ -208,7 +281,7 @@ TEST_F(RunSequenceTest, StartUpRunsTheOneFormUntilItCloses) {
 TEST_F(RunSequenceTest, StartUpWithoutAWindowEndsWithExitCodeOne) {
     struct NoWindow : ui::Backend {
         bool Run(ui::Application&, ui::Form&) override { return false; }
-        void ShowMessage(ui::Form*, const std::u16string&, const std::u16string&) override {}
+        void ShowMessage(ui::Form*, const std::u16string&, const std::u16string&, ui::MessageIcon) override {}
     } backend;
     EXPECT_EQ(RunCenterLine(backend), 1);
     ASSERT_NE(Form1, nullptr);

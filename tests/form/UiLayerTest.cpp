@@ -1,6 +1,9 @@
 // The component layer on its own: docking, the tab order and the arrow keys'
 // groups, the default and cancel buttons, where a window opens, the lists'
 // selection rules, the edit box's limit, closing once.
+#include <limits>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "ui/Application.h"
@@ -143,39 +146,74 @@ TEST(UiLayer, MemoLinesRoundTrip) {
     EXPECT_EQ(m.Lines(), lines);
 }
 
-TEST(UiLayer, MessageBoxIsRecordedWithTheApplicationTitle) {
+TEST(UiLayer, MessageBoxesAreRecordedWithTheApplicationTitleAndIcon) {
     ui::Application& app = ui::TheApplication();
     app.Reset();
     ui::headless::DefaultBackend().messages.clear();
     app.Title = u"Title";
     app.ShowMessage(u"Text");
-    ASSERT_EQ(ui::headless::DefaultBackend().messages.size(), 1u);
-    EXPECT_EQ(ui::headless::DefaultBackend().messages[0].title, u"Title");
-    EXPECT_EQ(ui::headless::DefaultBackend().messages[0].text, u"Text");
+    app.ShowError(u"Error");
+    const auto& messages = ui::headless::DefaultBackend().messages;
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].title, u"Title");
+    EXPECT_EQ(messages[0].text, u"Text");
+    EXPECT_EQ(messages[0].icon, ui::MessageIcon::None);
+    EXPECT_EQ(messages[1].title, u"Title");
+    EXPECT_EQ(messages[1].text, u"Error");
+    EXPECT_EQ(messages[1].icon, ui::MessageIcon::Error);
     app.Reset();
 }
 
 // A window opens where it was saved when any part of it is on a monitor;
 // wholly off screen, it moves the least way into the nearest work area.
 TEST(UiLayer, WindowOffEveryMonitorMovesIntoTheNearestWorkArea) {
-    const ui::Bounds work{0, 0, 1920, 1040};      // the task bar below
-    const ui::Bounds left{-1280, 200, 1280, 984};  // a second monitor on the left
+    const ui::Monitor main{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}};  // the task bar below
+    const ui::Monitor left{{-1280, 200, 1280, 1024}, {-1280, 200, 1280, 984}};  // a second monitor
+    const std::vector<ui::Monitor> one{main}, two{main, left};
     struct Case {
         const char* what;
         ui::Bounds window;
-        bool touches;
-        ui::Bounds workArea;
+        const std::vector<ui::Monitor>& monitors;
         ui::Bounds expected;
     } cases[] = {
-        {"on screen", {50, 50, 509, 258}, true, work, {50, 50, 509, 258}},
-        {"partly off to the right", {1800, 900, 509, 258}, true, work, {1800, 900, 509, 258}},
-        {"partly above the top", {-100, -200, 509, 258}, true, work, {-100, -200, 509, 258}},
-        {"beyond the right edge", {2500, 300, 509, 258}, false, work, {1411, 300, 509, 258}},
-        {"below the bottom", {100, 1500, 509, 258}, false, work, {100, 782, 509, 258}},
-        {"beyond both edges", {5000, -3000, 509, 258}, false, work, {1411, 0, 509, 258}},
-        {"left of a removed monitor", {-3000, 400, 509, 258}, false, left, {-1280, 400, 509, 258}},
-        {"larger than the work area", {3000, 3000, 2000, 1200}, false, work, {0, 0, 2000, 1200}},
+        {"on screen", {50, 50, 509, 258}, one, {50, 50, 509, 258}},
+        {"partly off to the right", {1800, 900, 509, 258}, one, {1800, 900, 509, 258}},
+        {"partly above the top", {-100, -200, 509, 258}, one, {-100, -200, 509, 258}},
+        {"on the second monitor", {-1000, 600, 509, 258}, two, {-1000, 600, 509, 258}},
+        {"beyond the right edge", {2500, 300, 509, 258}, one, {1411, 300, 509, 258}},
+        {"below the bottom", {100, 1500, 509, 258}, one, {100, 782, 509, 258}},
+        {"below the task bar only", {100, 1060, 509, 258}, one, {100, 1060, 509, 258}},
+        {"beyond both edges", {5000, -3000, 509, 258}, one, {1411, 0, 509, 258}},
+        {"left of a removed monitor", {-3000, 400, 509, 258}, one, {0, 400, 509, 258}},
+        {"left of the second monitor", {-3000, 400, 509, 258}, two, {-1280, 400, 509, 258}},
+        {"larger than the work area", {3000, 3000, 2000, 1200}, one, {0, 0, 2000, 1200}},
+        {"no monitor at all", {3000, 3000, 509, 258}, {}, {3000, 3000, 509, 258}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(ui::KeepOnScreen(c.window, c.touches, c.workArea), c.expected) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(ui::PlaceWindow(c.window, c.monitors), c.expected) << c.what;
+}
+
+// A hand-edited settings file may hold any int as the position: the edges
+// are summed without overflow (the sanitizer build checks), and the window
+// still comes back to the nearest work area.
+TEST(UiLayer, AnySavedPositionIsPlacedWithoutOverflow) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const std::vector<ui::Monitor> one{{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}}};
+    const std::vector<ui::Monitor> two{{{-1280, 200, 1280, 1024}, {-1280, 200, 1280, 984}},
+                                       {{0, 0, 1920, 1080}, {0, 0, 1920, 1040}}};
+    struct Case {
+        int left, top;
+        const std::vector<ui::Monitor>& monitors;
+        int expectedLeft, expectedTop;
+    } cases[] = {
+        {kMax, kMax, one, 1411, 782},   {kMin, kMin, one, 0, 0},        {kMax, kMin, one, 1411, 0},
+        {kMin, kMax, one, 0, 782},      {kMax - 508, 50, one, 1411, 50}, {kMin, 300, two, -1280, 300},
+        {kMax, 300, two, 1411, 300},    {kMin, kMax, two, -1280, 926},   {0, kMax - 257, one, 0, 782},
+    };
+    for (const Case& c : cases) {
+        const ui::Bounds placed = ui::PlaceWindow({c.left, c.top, 509, 258}, c.monitors);
+        EXPECT_EQ(placed, (ui::Bounds{c.expectedLeft, c.expectedTop, 509, 258})) << c.left << ", " << c.top;
+    }
+    // With no monitor to bring it to, the position stays as saved.
+    EXPECT_EQ(ui::PlaceWindow({kMax, kMin, 509, 258}, {}), (ui::Bounds{kMax, kMin, 509, 258}));
 }

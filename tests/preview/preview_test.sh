@@ -68,6 +68,11 @@ check "missing file: says so" grep -q 'no file' "$work/err"
 check "missing file: no picture" test ! -e "$work/x.svg"
 "$preview" 2>/dev/null
 check "no arguments: usage, exit 2" test $? -eq 2
+before=$(ls -A "$work")
+(cd "$work" && "$preview" --help -o help.svg >"$work/help" 2>&1)
+check "--help: exit 0" test $? -eq 0
+check "--help: usage" grep -q '^usage: preview' "$work/help"
+check "--help: nothing written" test "$(ls -A "$work" | grep -vx help)" = "$before"
 
 echo "preview: $passes passed, $fails failed"
 [ "$fails" -eq 0 ]

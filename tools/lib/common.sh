@@ -11,6 +11,18 @@ CL_PACKAGES=(cmake ninja-build g++ googletest g++-mingw-w64-x86-64 wine wine64
   xvfb xdotool x11-utils imagemagick fonts-ipafont-gothic clang libclang-rt-14-dev
   zip unzip p7zip-full libarchive-tools locales python3)
 
+# -h or --help among a script's arguments prints its usage, the comment at
+# its head, and ends it before anything is installed, built or changed.
+usage_on_help() {  # usage_on_help "$0" "$@"
+  local script=$1 arg
+  shift
+  for arg in "$@"; do
+    case $arg in
+      -h|--help) awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$script"; exit 0 ;;
+    esac
+  done
+}
+
 say() { printf '\033[1m== %s\033[0m\n' "$*"; }
 
 # Installs whatever of the given packages is missing: apt-get as root, else

@@ -40,6 +40,16 @@ xvfb_start() {  # xvfb_start [:N]
   echo "Xvfb did not start" >&2
   return 1
 }
+# The probe (tests/e2e/probe/probe.cpp), a small Windows program that reads
+# the live dialog and its message boxes from inside the same Wine session;
+# built into OUT unless OUT is newer than its source.
+build_probe() {  # build_probe OUT
+  local src=$CL_ROOT/tests/e2e/probe/probe.cpp
+  [ "$1" -nt "$src" ] && return 0
+  mkdir -p "$(dirname "$1")" &&
+    x86_64-w64-mingw32-g++ -std=c++20 -O2 -Wall -municode -static -o "$1" "$src" -lgdi32
+}
+
 xvfb_stop() {
   [ -n "$cl_xvfb_pid" ] && kill "$cl_xvfb_pid" 2>/dev/null
   cl_xvfb_pid=

@@ -2,6 +2,7 @@
 //
 //   preview [--before] JWC_TEMP.TXT [--after JWC_TEMP.TXT-out] [-o out.svg]
 //           [--width PIXELS] [--codepage N]
+//   preview -h | --help
 //
 // The first file is drawn in dark grey; the second, the commands a tool
 // wrote back, in red on top of it. Files without a byte-order mark are read
@@ -27,10 +28,11 @@ struct Options {
     unsigned codePage = 932;
 };
 
+const char* const kUsage =
+    "usage: preview [--before] JWC_TEMP.TXT [--after FILE] [-o out.svg] [--width PIXELS] [--codepage N]\n";
+
 [[noreturn]] void Usage(const std::string& problem) {
-    std::cerr << "preview: " << problem << "\n"
-              << "usage: preview [--before] JWC_TEMP.TXT [--after FILE] [-o out.svg] [--width PIXELS]"
-                 " [--codepage N]\n";
+    std::cerr << "preview: " << problem << "\n" << kUsage;
     std::exit(2);
 }
 
@@ -42,6 +44,10 @@ Options ParseArguments(int argc, char** argv) {
             if (i + 1 >= argc) Usage(a + " needs a value");
             return argv[++i];
         };
+        if (a == "-h" || a == "--help") {
+            std::cout << kUsage;
+            std::exit(0);
+        }
         if (a == "--before") o.before = value();
         else if (a == "--after") o.after = value();
         else if (a == "-o" || a == "--output") o.output = value();

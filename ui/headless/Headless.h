@@ -14,6 +14,7 @@ namespace ui::headless {
 struct MessageRecord {
     std::u16string title;
     std::u16string text;
+    MessageIcon icon = MessageIcon::None;
 };
 
 class Backend : public ui::Backend {
@@ -21,8 +22,8 @@ public:
     // Shows the form, lets the driver act on it, and returns; a form the
     // driver leaves open stays open.
     bool Run(Application& app, Form& mainForm) override;
-    void ShowMessage(Form* owner, const std::u16string& title,
-                     const std::u16string& text) override;
+    void ShowMessage(Form* owner, const std::u16string& title, const std::u16string& text,
+                     MessageIcon icon) override;
 
     std::vector<MessageRecord> messages;
     std::function<void(Form&)> driver;

@@ -43,9 +43,16 @@ public:
         return hwnd != nullptr;
     }
 
-    void ShowMessage(Form*, const std::u16string& title, const std::u16string& text) override {
+    void ShowMessage(Form*, const std::u16string& title, const std::u16string& text,
+                     MessageIcon icon) override {
+        UINT type = MB_OK | (icon == MessageIcon::Error ? MB_ICONERROR : 0);
         HWND owner = NativeState::Get().formWindow;
-        MessageBoxW(owner, Wide(text), Wide(title), MB_OK);
+        if (!owner || !IsWindow(owner)) {
+            // The form is gone: the box must not open behind the host's window.
+            owner = nullptr;
+            type |= MB_TASKMODAL | MB_SETFOREGROUND | MB_TOPMOST;
+        }
+        MessageBoxW(owner, Wide(text), Wide(title), type);
     }
 };
 

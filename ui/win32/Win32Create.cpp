@@ -232,13 +232,13 @@ void FitLabel(const Label& l, HWND hwnd) {
     SetWindowPos(hwnd, nullptr, 0, 0, r.right - r.left, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-RECT FormWindowRect(const Form& form, HWND hwnd) {
+Bounds FormWindowBounds(const Form& form, HWND hwnd) {
     int w = 0, h = 0;
     form.ClientSize(w, h);
     RECT r{0, 0, w, h};
     AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE)), FALSE,
                        static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_EXSTYLE)));
-    return RECT{form.Left(), form.Top(), form.Left() + (r.right - r.left), form.Top() + (r.bottom - r.top)};
+    return Bounds{form.Left(), form.Top(), r.right - r.left, r.bottom - r.top};
 }
 
 }  // namespace ui::win32

@@ -64,12 +64,13 @@ void FitLabel(const Label& l, HWND hwnd);
 // used (the dialog manager shows them then).
 void InitKeyboardCues(HWND hwnd);
 
-// A window's rectangle as it opens: where no monitor shows it, moved into
-// the nearest monitor's work area (Win32Screen.cpp).
-RECT OnScreen(const RECT& r);
+// A window's outer rectangle as it opens: where no monitor shows it, moved
+// into the nearest monitor's work area (Win32Screen.cpp).
+Bounds OnScreen(const Bounds& window);
 
-// The rectangle a window needs for the form's client area at its position.
-RECT FormWindowRect(const Form& form, HWND hwnd);
+// The outer rectangle a window needs for the form's client area, at the
+// form's position.
+Bounds FormWindowBounds(const Form& form, HWND hwnd);
 
 // The combo box's drop-down part: room for this many entries.
 constexpr int kComboVisibleItems = 12;

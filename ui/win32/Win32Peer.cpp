@@ -56,7 +56,7 @@ public:
     void BoundsChanged() override {
         if (c_.Kind() == ControlKind::Form) {
             // A form not shown yet is placed once, as it is shown.
-            if (IsWindowVisible(hwnd_)) MoveFormWindow(FormWindowRect(static_cast<Form&>(c_), hwnd_));
+            if (IsWindowVisible(hwnd_)) MoveFormWindow(FormWindowBounds(static_cast<Form&>(c_), hwnd_));
             return;
         }
         RECT r = NativeRect(c_);
@@ -95,7 +95,7 @@ public:
     }
 
     void Shown() override {
-        MoveFormWindow(OnScreen(FormWindowRect(static_cast<Form&>(c_), hwnd_)));
+        MoveFormWindow(OnScreen(FormWindowBounds(static_cast<Form&>(c_), hwnd_)));
         ShowWindow(hwnd_, SW_SHOW);
         SetForegroundWindow(hwnd_);
         Form& form = static_cast<Form&>(c_);
@@ -111,9 +111,8 @@ public:
     }
 
 private:
-    void MoveFormWindow(const RECT& r) {
-        SetWindowPos(hwnd_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+    void MoveFormWindow(const Bounds& b) {
+        SetWindowPos(hwnd_, nullptr, b.left, b.top, b.width, b.height, SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
     Control& c_;

@@ -2,20 +2,27 @@
 #include "ui/ScreenPlacement.h"
 #include "ui/win32/Win32Internal.h"
 
+#include <vector>
+
 namespace ui::win32 {
 namespace {
 
 Bounds ToBounds(const RECT& r) { return Bounds{r.left, r.top, r.right - r.left, r.bottom - r.top}; }
 
-}  // namespace
-
-RECT OnScreen(const RECT& r) {
-    const bool touches = MonitorFromRect(&r, MONITOR_DEFAULTTONULL) != nullptr;
+BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM out) {
     MONITORINFO info{};
     info.cbSize = sizeof info;
-    if (!GetMonitorInfoW(MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST), &info)) return r;
-    const Bounds placed = KeepOnScreen(ToBounds(r), touches, ToBounds(info.rcWork));
-    return RECT{placed.left, placed.top, placed.left + (r.right - r.left), placed.top + (r.bottom - r.top)};
+    if (GetMonitorInfoW(monitor, &info))
+        reinterpret_cast<std::vector<Monitor>*>(out)->push_back(Monitor{ToBounds(info.rcMonitor), ToBounds(info.rcWork)});
+    return TRUE;
+}
+
+}  // namespace
+
+Bounds OnScreen(const Bounds& window) {
+    std::vector<Monitor> monitors;
+    EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&monitors));
+    return PlaceWindow(window, monitors);
 }
 
 }  // namespace ui::win32

@@ -8,6 +8,13 @@
 //   probe.exe cues on|off  sets the system's keyboard-cues setting (access
 //                        keys always underlined, or only once the keyboard
 //                        is used)
+//   probe.exe message    the message box on the screen (a top-level window
+//                        of class #32770): one line of tab-separated
+//                        key=value fields (caption, the class of its owner
+//                        window or none, its icon: error, warning,
+//                        information, question, other or none, whether it
+//                        is the foreground window, its buttons), then its
+//                        text as it shows it, line by line
 //
 // A tree line is tab-separated fields:
 //   class  kind  flags  left,top,width,height  text  extras
@@ -50,12 +57,18 @@ std::wstring ClassOf(HWND h) {
     return buf;
 }
 
-std::wstring TextOf(HWND h) {
+std::wstring RawTextOf(HWND h) {
     // WM_GETTEXT crosses processes; GetWindowText would not ask the window.
     const LRESULT n = SendMessageW(h, WM_GETTEXTLENGTH, 0, 0);
     std::wstring s(static_cast<std::size_t>(n) + 1, L'\0');
     const LRESULT got = SendMessageW(h, WM_GETTEXT, static_cast<WPARAM>(n + 1), reinterpret_cast<LPARAM>(s.data()));
     s.resize(static_cast<std::size_t>(got));
+    return s;
+}
+
+// The text on one line: tabs and line breaks become blanks.
+std::wstring TextOf(HWND h) {
+    std::wstring s = RawTextOf(h);
     for (wchar_t& c : s)
         if (c == L'\t' || c == L'\r' || c == L'\n') c = L' ';
     return s;
@@ -156,6 +169,109 @@ int Tree(const LOGFONTW& font) {
     return 0;
 }
 
+// 32 x 32 pixels of the screen DC or of an icon drawn on a background.
+std::string Pixels(HDC from, int x, int y) {
+    HDC dc = CreateCompatibleDC(from);
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = 32;
+    bi.bmiHeader.biHeight = -32;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bmp = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(dc, bmp);
+    BitBlt(dc, 0, 0, 32, 32, from, x, y, SRCCOPY);
+    GdiFlush();
+    std::string out(static_cast<const char*>(bits), 32 * 32 * 4);
+    SelectObject(dc, old);
+    DeleteObject(bmp);
+    DeleteDC(dc);
+    return out;
+}
+
+// Which system icon the icon control shows, by its pixels on the screen
+// (an icon handle of another process cannot be read): each system icon is
+// drawn here on the control's background and compared.
+std::string IconName(HWND control) {
+    if (!SendMessageW(control, STM_GETICON, 0, 0)) return "none";
+    RECT r;
+    GetWindowRect(control, &r);
+    HDC screen = GetDC(nullptr);
+    const std::string shown = Pixels(screen, r.left, r.top);
+    const COLORREF background = GetPixel(screen, r.left, r.top);
+    ReleaseDC(nullptr, screen);
+    const struct {
+        LPCWSTR id;
+        const char* name;
+    } known[] = {{IDI_HAND, "error"}, {IDI_EXCLAMATION, "warning"}, {IDI_ASTERISK, "information"},
+                 {IDI_QUESTION, "question"}};
+    for (const auto& k : known) {
+        HDC dc = CreateCompatibleDC(nullptr);
+        HDC screenDc = GetDC(nullptr);
+        HBITMAP bmp = CreateCompatibleBitmap(screenDc, 32, 32);
+        ReleaseDC(nullptr, screenDc);
+        HGDIOBJ old = SelectObject(dc, bmp);
+        RECT all{0, 0, 32, 32};
+        HBRUSH brush = CreateSolidBrush(background);
+        FillRect(dc, &all, brush);
+        DeleteObject(brush);
+        DrawIconEx(dc, 0, 0, LoadIconW(nullptr, k.id), 32, 32, 0, nullptr, DI_NORMAL);
+        const std::string drawn = Pixels(dc, 0, 0);
+        SelectObject(dc, old);
+        DeleteObject(bmp);
+        DeleteDC(dc);
+        if (drawn == shown) return k.name;
+    }
+    return "other";
+}
+
+BOOL CALLBACK FindMessageBox(HWND h, LPARAM out) {
+    if (IsWindowVisible(h) && ClassOf(h) == L"#32770") {
+        *reinterpret_cast<HWND*>(out) = h;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+int Message() {
+    HWND box = nullptr;
+    EnumWindows(FindMessageBox, reinterpret_cast<LPARAM>(&box));
+    if (!box) {
+        std::fprintf(stderr, "probe: no message box\n");
+        return 1;
+    }
+    HWND owner = GetWindow(box, GW_OWNER);
+    std::string icon = "none", buttons;
+    std::wstring text;
+    for (HWND h = GetWindow(box, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+        const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(h, GWL_STYLE));
+        if (!IsWindowVisible(h)) continue;
+        if (!lstrcmpiW(ClassOf(h).c_str(), L"Static")) {
+            if ((style & SS_TYPEMASK) == SS_ICON)
+                icon = IconName(h);
+            else
+                text = RawTextOf(h);
+        } else if (!lstrcmpiW(ClassOf(h).c_str(), L"Button")) {
+            buttons += (buttons.empty() ? "" : ",") + Utf8(TextOf(h));
+        }
+    }
+    Print("message\tcaption=" + Utf8(TextOf(box)) + "\towner=" + (owner ? Utf8(ClassOf(owner)) : "none") +
+          "\ticon=" + icon + "\tforeground=" + (GetForegroundWindow() == box ? "yes" : "no") +
+          "\tbuttons=" + buttons);
+    std::wstring line;
+    for (wchar_t c : text + L"\n") {
+        if (c == L'\r') continue;
+        if (c != L'\n') {
+            line += c;
+            continue;
+        }
+        Print(Utf8(line));
+        line.clear();
+    }
+    return 0;
+}
+
 struct GroupEntry {
     BYTE width, height, colours, reserved;
     WORD planes, bitCount;
@@ -208,6 +324,7 @@ int wmain(int argc, wchar_t** argv) {
         return Tree(lf);
     }
     if (command == L"icons" && argc > 2) return Icons(argv[2]);
+    if (command == L"message") return Message();
     if (command == L"cues" && argc > 2) {
         const BOOL on = std::wstring(argv[2]) == L"on";
         return SystemParametersInfoW(SPI_SETKEYBOARDCUES, 0, reinterpret_cast<PVOID>(static_cast<INT_PTR>(on)),
@@ -215,6 +332,6 @@ int wmain(int argc, wchar_t** argv) {
                    ? 0
                    : 1;
     }
-    std::fprintf(stderr, "usage: probe.exe tree | icons EXE | cues on|off\n");
+    std::fprintf(stderr, "usage: probe.exe tree | icons EXE | cues on|off | message\n");
     return 2;
 }
