@@ -65,8 +65,17 @@ E2E_TOOL_PID=
 E2E_WIN=
 E2E_RC=
 
+# A passed test's prefix copy goes (about 700 MB each); a failed one's stays
+# for a look.
 e2e_teardown() {
-  if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ]; then wineserver -k 2>/dev/null || true; fi
+  local rc=$?
+  if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ]; then
+    wineserver -k 2>/dev/null || true
+    if [ "$rc" -eq 0 ] && [ "$WINEPREFIX" = "${E2E_WORK:-}/prefix" ]; then
+      wineserver -w 2>/dev/null || true
+      rm -rf "$WINEPREFIX"
+    fi
+  fi
   if [ -n "$E2E_XVFB_PID" ]; then kill "$E2E_XVFB_PID" 2>/dev/null || true; fi
 }
 
