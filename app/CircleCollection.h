@@ -1,19 +1,5 @@
 // The circle collection: one entry per centre, the larger entity winning.
 //
-// Public API:
-//   struct TCircField { double cx, cy, cr, ch, ka; };   // centre, radius along
-//                                // the tilt, flatness (1 = circle), tilt (deg)
-//   class TCircCollection {
-//   public:
-//       std::vector<TCircField> cir;   // storage; length grows by 100
-//       int cirN = 0;                  // entries in use: cir[0 .. cirN-1]
-//       void Add(double cx, double cy, double cr, double ch, double ka);
-//       void Clear();                  // count 0, storage and index released
-//       int FindCentre(double cx, double cy) const;  // first entry e in order
-//                                      // with SamePoint(cx, cy, e.cx, e.cy), or -1
-//   };
-//   bool CircOutranks(const TCircField& f, const TCircField& e);  // f replaces e
-//
 // `cir` and `cirN` are public so that the form can carry them as its own
 // fields (by deriving from TCircCollection); change them only through Add
 // and Clear, which keep the centre index in step.
@@ -21,24 +7,29 @@
 // Add: the first entry in order whose centre is the same point (SamePoint,
 // tolerance 1e-10 per axis) decides. Without one, a new last entry is
 // appended. With one, the new entity replaces it (all five fields, centre
-// included, in its place) when its radius is larger by more than 1e-10, or,
-// for radii within 1e-10, when its flatness is larger. On a full tie the entry
+// included, in its place) when CircOutranks says so; on a full tie the entry
 // already there stays.
 //
-// FindCentre gives exactly the answer of the straightforward scan from the
-// first entry, in expected constant time. Centres are sorted into square
-// cells (kCellWidth wide, about nine times the tolerance, so that only a
-// bounded number of distinct centres can share a cell however densely they
-// lie) held in a flat open-addressing table of (cell hash, entry) slots; a
-// query probes only the cells that the box of the tolerance around it
-// touches (one or two per axis) and takes the matching candidate of the
-// smallest index.
+// The straightforward search scans from the first entry, which makes a run
+// quadratic in the number of distinct centres. FindCentre gives exactly its
+// answer in expected constant time. Centres are sorted into square cells
+// (kCellWidth wide, about nine times the tolerance, so that only a bounded
+// number of distinct centres can share a cell however densely they lie) held
+// in a flat open-addressing table of (cell hash, entry) slots; a query probes
+// only the cells that the box of the tolerance around it touches (one or two
+// per axis) and takes the matching candidate of the smallest index. A flat
+// table and not std::unordered_multimap on the cell: with the standard one's
+// nodes spread over the heap the whole run on 1M entities took 42 % longer,
+// was no longer linear (1M/100k 13.0 instead of 10.1) and its peak memory
+// rose from 4.2 to 4.5 times the file.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+// One collected entity: its centre, its radius along the tilt, its flatness
+// (the radius across the tilt over cr, 1 for a circle) and its tilt in degrees.
 struct TCircField {
     double cx = 0.0;
     double cy = 0.0;
@@ -53,8 +44,8 @@ public:
     int cirN = 0;
 
     void Add(double cx, double cy, double cr, double ch, double ka);
-    void Clear();
-    int FindCentre(double cx, double cy) const;
+    void Clear();  // storage and index released
+    int FindCentre(double cx, double cy) const;  // the entry that Add would match, or -1
 
     // Width of the index cells: a power of two, so that scaling by its
     // inverse is exact. The cells are centred on the multiples of the width,

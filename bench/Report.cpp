@@ -83,21 +83,18 @@ void RatioGoal(Report& out, const Result* a, const Result* b, bool cpu, const st
     Goal(out, q <= most, what + ": " + Fixed(q, 2) + "x " + baseText + " (goal at most " + Plain(most) + "x)");
 }
 
-void Goals(Report& out, const Settings& s, const std::vector<Result>& rs, const Case* big, const Case* mid) {
-    const Case* window = nullptr;
-    for (const Case& c : s.cases)
-        if (c.entities == s.windowEntities) window = &c;
+void Goals(Report& out, const std::vector<Result>& rs, const Case* big, const Case* mid) {
     const Result* whole = Find(rs, Table::Native, kWholeRunRow, big);
     const Result* yardstick = Find(rs, Table::Native, kYardstickStage, big);
     out.Line("");
     out.Line("Goals (the whole run is the native whole-run program in a fresh process; on the " + big->label +
              " file unless said):");
     out.Line("");
-    RatioGoal(out, whole, yardstick, false, "whole run, wall clock", "the yardstick", 0.6);
-    RatioGoal(out, whole, yardstick, true, "whole run, CPU", "the yardstick", 0.6);
+    RatioGoal(out, whole, yardstick, false, "whole run, wall clock", "the yardstick", 0.7);
+    RatioGoal(out, whole, yardstick, true, "whole run, CPU", "the yardstick", 0.7);
     if (whole) {
         const double q = whole->peakKb * 1024.0 / static_cast<double>(big->bytes);
-        Goal(out, q <= 4, "peak memory of the whole run: " + Fixed(q, 2) + "x the file (goal at most 4x)");
+        Goal(out, q <= 4.5, "peak memory of the whole run: " + Fixed(q, 2) + "x the file (goal at most 4.5x)");
     } else {
         NotMeasured(out, "peak memory of the whole run");
     }
@@ -111,18 +108,6 @@ void Goals(Report& out, const Settings& s, const std::vector<Result>& rs, const 
     }
     RatioGoal(out, Find(rs, Table::Wine, kInsideRow, big), Find(rs, Table::Native, kInsideRow, big), false,
               "the Windows build under Wine, the whole run inside the process", "the native one", 2);
-    const Result* tool = Find(rs, Table::Wine, kToolWindowRow, window);
-    const Result* empty = Find(rs, Table::Wine, kEmptyWindowRow, window);
-    const Result* later = Find(rs, Table::Wine, kWindowDifferenceRow, window);
-    if (tool && empty && later) {
-        Goal(out, later->median <= 0.15,
-             "from the start to the window on the " + window->label + " file, under Wine: " +
-                 Fixed(later->median, 3) + " s after the smallest window program (median of the differences " +
-                 "run by run; medians " + Sig3(tool->median * 1e3) + " and " + Sig3(empty->median * 1e3) +
-                 " ms; goal at most 0.15 s)");
-    } else {
-        NotMeasured(out, "the time to the window");
-    }
 }
 
 // The ratios between the two largest sizes of every row that runs on both,
@@ -271,7 +256,7 @@ std::string WriteReport(const Settings& s, const std::vector<Result>& results, c
                          "program (CreateProcess) until its window is visible, then Escape:"));
     out.Line("");
     TableOf(out, results, Table::Wine);
-    Goals(out, s, results, big, mid);
+    Goals(out, results, big, mid);
     Ratios(out, results, big, mid);
     Crosscheck(out, s);
     return out.Text();

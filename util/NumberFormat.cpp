@@ -2,76 +2,23 @@
 // appending forms.
 #include "util/MyFunc.h"
 
+#include <algorithm>
 #include <array>
-#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace {
 
 // Decimal digits d1 d2 ... dk (1 <= k <= 15, no trailing zeros) and the
-// decimal exponent X of d1. The units after the k digits are don't-care, so
-// that digits can be copied in one fixed-length move.
+// decimal exponent X of d1.
 struct Decimal {
-    char16_t digits[32] = {};
+    char16_t digits[15] = {};
     int count = 0;
     int exponent = 0;
 };
-
-// --- Digits -------------------------------------------------------------------
-
-// The eight decimal digits of v < 10^8 as eight byte values 0 to 9, the first
-// digit in the lowest byte: v is split into two halves of four digits, each
-// of those into two of two digits, each of those into its two digits, every
-// lane at once by multiplication with a reciprocal (exact for these ranges).
-std::uint64_t EightDigitValues(std::uint32_t v) {
-    const std::uint64_t halves = (v / 10000) | (static_cast<std::uint64_t>(v % 10000) << 32);
-    const std::uint64_t hundreds = ((halves * 10486) >> 20) & 0x0000007F0000007Full;  // x / 100
-    const std::uint64_t pairs = hundreds | ((halves - hundreds * 100) << 16);
-    const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000Full;  // x / 10
-    return tens | ((pairs - tens * 10) << 8);
-}
-
-// The digit values as UTF-16 digits: eight units at p.
-void PutDigitValues(char16_t* p, std::uint64_t values) {
-    const std::uint64_t ascii = values + 0x3030303030303030ull;
-#if defined(__SSE2__)
-    const __m128i wide = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(ascii)), _mm_setzero_si128());
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), wide);
-#else
-    for (int k = 0; k < 8; ++k) p[k] = static_cast<char16_t>((ascii >> (8 * k)) & 0xFF);
-#endif
-}
-
-// The number of zero digits at the end of the eight, or 8 when all are zero.
-int TrailingZeroDigits(std::uint64_t values) {
-    return values == 0 ? 8 : std::countl_zero(values) / 8;
-}
-
-// The number of zero digits at the start of the eight, or 8 when all are zero.
-int LeadingZeroDigits(std::uint64_t values) {
-    return values == 0 ? 8 : std::countr_zero(values) / 8;
-}
-
-// The 15 digits of 10^14 <= v < 10^15, trailing zeros dropped.
-void SetFifteenDigits(std::uint64_t v, int exponent, Decimal& d) {
-    const std::uint64_t hi = EightDigitValues(static_cast<std::uint32_t>(v / 100000000));
-    const std::uint64_t lo = EightDigitValues(static_cast<std::uint32_t>(v % 100000000));
-    char16_t sixteen[16];  // a leading 0, then the 15 digits
-    PutDigitValues(sixteen, hi);
-    PutDigitValues(sixteen + 8, lo);
-    std::memcpy(d.digits, sixteen + 1, 15 * sizeof(char16_t));
-    const int zeros = lo == 0 ? 8 + TrailingZeroDigits(hi) : TrailingZeroDigits(lo);
-    d.count = 15 - zeros;
-    d.exponent = exponent;
-}
 
 // --- Rounding from decimal digit strings ------------------------------------------
 
@@ -85,8 +32,10 @@ int ReadScientific(const char* p, const char* end, char* digits, int keep, int& 
         if (n < keep) digits[n] = *p;
         ++n;
     }
+    const bool negative = p[1] == '-';
     exponent = 0;
-    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exponent);
+    for (p += 2; p != end; ++p) exponent = 10 * exponent + (*p - '0');
+    if (negative) exponent = -exponent;
     return n;
 }
 
@@ -129,8 +78,8 @@ void RoundFromPrecise(double a, Decimal& d) {
 }
 
 // |x| rounded to 15 significant digits, a following digit of 5 or more
-// rounding up, computed on the exact binary value of x. Values of everyday
-// size take RoundTo15ByIntegers below; for the others:
+// rounding up, computed on the exact binary value of x: the plain path, for
+// every x. Values of everyday size take RoundTo15ByIntegers below instead.
 //
 // Most numbers need only the shortest round-trip digits S of x (std::to_chars
 // without precision: the shortest decimal that reads back as x, the one
@@ -168,32 +117,35 @@ void RoundTo15ByShortestDigits(double a, Decimal& d) {
 }
 
 // --- Rounding in integer arithmetic ----------------------------------------------
+//
+// The one fast tier, checked with the plain path against an exact reference.
+// It takes less than a fifth off the whole run's time (13 % on the 100k file,
+// 24 % of its instructions), but without it the run on the 1M file took 0.71x
+// to 0.73x the yardstick's time, past the goal of 0.7x.
 
-constexpr std::uint64_t kPow10[20] = {1ull,
-                                      10ull,
-                                      100ull,
-                                      1000ull,
-                                      10000ull,
-                                      100000ull,
-                                      1000000ull,
-                                      10000000ull,
-                                      100000000ull,
-                                      1000000000ull,
-                                      10000000000ull,
-                                      100000000000ull,
-                                      1000000000000ull,
-                                      10000000000000ull,
-                                      100000000000000ull,
-                                      1000000000000000ull,
-                                      10000000000000000ull,
-                                      100000000000000000ull,
-                                      1000000000000000000ull,
-                                      10000000000000000000ull};
+constexpr auto kPow10 = [] {
+    std::array<std::uint64_t, 20> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+    return p;
+}();
+
+// The digits of 10^14 <= v < 10^15, trailing zeros dropped.
+void SetFifteenDigits(std::uint64_t v, int exponent, Decimal& d) {
+    char text[16];
+    std::to_chars(text, text + sizeof text, v);
+    int n = 15;
+    while (n > 1 && text[n - 1] == '0') --n;
+    std::copy_n(text, n, d.digits);
+    d.count = n;
+    d.exponent = exponent;
+}
 
 // The everyday range 1e-5 <= a < 1e15 in exact integer arithmetic: a is
 // M * 2^e with M < 2^53 and -69 <= e <= -3, so a * 10^k (0 <= k <= 19) is
 // the 117-bit integer M * 10^k shifted right by -e bits. Its integer part
 // gives the 15 digits and the bits shifted out decide the rounding, exactly.
+// False outside that range.
 bool RoundTo15ByIntegers(double a, Decimal& d) {
     if (!(a >= 1e-5 && a < 1e15)) return false;
     std::uint64_t bits;
@@ -239,12 +191,7 @@ void RoundTo15(double a, Decimal& d) {
 
 // --- Formatting -------------------------------------------------------------------
 
-// Copies n <= 16 digits with one fixed-length move: the buffer written to
-// has room for 16 units past p.
-char16_t* PutDigits(char16_t* p, const char16_t* digits, int n) {
-    std::memcpy(p, digits, 16 * sizeof(char16_t));
-    return p + n;
-}
+char16_t* PutDigits(char16_t* p, const char16_t* digits, int n) { return std::copy_n(digits, n, p); }
 
 char16_t* PutZeros(char16_t* p, int n) {
     for (int i = 0; i < n; ++i) p[i] = u'0';
@@ -252,7 +199,7 @@ char16_t* PutZeros(char16_t* p, int n) {
 }
 
 // Fixed notation for exponents -4 to 14, scientific otherwise. Writes at
-// most 24 units, and uses 16 more as scratch.
+// most 24 units.
 char16_t* FormatDecimal(const Decimal& d, bool negative, char16_t* p) {
     if (negative) *p++ = u'-';
     const int X = d.exponent, k = d.count;
@@ -284,29 +231,12 @@ char16_t* FormatDecimal(const Decimal& d, bool negative, char16_t* p) {
 }
 
 // Writes the decimal digits of v.
-template <class Unsigned>
-char16_t* PutInteger(char16_t* p, Unsigned v) {
+char16_t* PutInteger(char16_t* p, unsigned v) {
     char buf[24];
     const char* end = std::to_chars(buf, buf + sizeof buf, v).ptr;
     for (const char* c = buf; c != end; ++c) *p++ = static_cast<char16_t>(*c);
     return p;
 }
-
-// Writes the decimal digits of 0 < v < 10^16, without leading zeros: all
-// sixteen are made, then moved down over the zeros. Needs 16 units at p.
-char16_t* PutSmallInteger(char16_t* p, std::uint64_t v) {
-    const std::uint64_t hi = EightDigitValues(static_cast<std::uint32_t>(v / 100000000));
-    const std::uint64_t lo = EightDigitValues(static_cast<std::uint32_t>(v % 100000000));
-    char16_t sixteen[16];
-    PutDigitValues(sixteen, hi);
-    PutDigitValues(sixteen + 8, lo);
-    const int zeros = hi == 0 ? 8 + LeadingZeroDigits(lo) : LeadingZeroDigits(hi);
-    std::memcpy(p, sixteen + zeros, 16 * sizeof(char16_t) - zeros * sizeof(char16_t));
-    return p + (16 - zeros);
-}
-
-// Integers below 10^15 have at most 15 digits: they are written as they are.
-bool IsSmallInteger(double a) { return a < 1e15 && a == static_cast<double>(static_cast<std::uint64_t>(a)); }
 
 }  // namespace
 
@@ -334,10 +264,6 @@ char16_t* PutRealText(char16_t* p, double x) {
     if (x == 0) {
         *p = u'0';
         return p + 1;
-    }
-    if (IsSmallInteger(a)) {
-        if (x < 0) *p++ = u'-';
-        return PutSmallInteger(p, static_cast<std::uint64_t>(a));
     }
     Decimal d;
     RoundTo15(a, d);

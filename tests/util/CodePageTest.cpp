@@ -110,9 +110,8 @@ TEST_F(CodePage, LongTextConvertsWhole) {
     EXPECT_EQ(platform::DecodeAnsi(bytes), text);
 }
 
-// Runs of ASCII, which the decoders take many bytes at a time, broken by a
-// character of two or three bytes at every offset and of every length around
-// the size of those steps.
+// Runs of ASCII broken by a character of one to three bytes at every offset:
+// the character and the bytes around it decode alike wherever it falls.
 TEST_F(CodePage, AsciiRunsBrokenAtEveryOffsetDecodeExactly) {
     struct Case {
         unsigned codePage;

@@ -1,7 +1,8 @@
 // A slow, plainly exact reference for writing reals: the complete decimal
 // expansion of a double by big-integer arithmetic, rounded to 15 significant
 // digits with a following digit of 5 or more rounding up, and written in the
-// general format. Only for checking the fast writer.
+// general format. Only for checking the writer, which takes the shortest
+// round-trip digits of std::to_chars.
 #pragma once
 
 #include <algorithm>

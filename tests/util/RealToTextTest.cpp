@@ -118,7 +118,7 @@ TEST(BoolText, RoundTrip) {
     EXPECT_EQ(Narrow(BoolToText(false)), "0");
 }
 
-// --- The fast writer against the exact reference -------------------------------
+// --- The writer against the exact reference -------------------------------
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kScale = 10;  // the sanitizers make the reference far slower
@@ -134,10 +134,10 @@ double FromBits(std::uint64_t bits) {
 
 // Checks one value; returns false (after reporting) on a mismatch.
 bool SameAsReference(double x) {
-    const std::string fast = Narrow(RealToText(x));
+    const std::string written = Narrow(RealToText(x));
     const std::string ref = exact::RealToText(x);
-    if (fast == ref) return true;
-    ADD_FAILURE() << "x = " << std::hexfloat << x << ": fast " << fast << ", exact " << ref;
+    if (written == ref) return true;
+    ADD_FAILURE() << "x = " << std::hexfloat << x << ": written " << written << ", exact " << ref;
     return false;
 }
 

@@ -1,7 +1,6 @@
-// Code page 932 by tables built once from the system's iconv "CP932", so
-// that large files convert at memory speed: the runs of ASCII bytes that
-// make up most of a transfer file are copied as they are, every other
-// character goes by one table look-up.
+// Code page 932 off Windows (where the system converts it), for the native
+// builds and their tests: tables built once from the system's iconv "CP932",
+// one look-up per character.
 //
 // Where iconv has no mapping, the tables follow the Windows conversion: the
 // single bytes 0x80, 0xA0 and 0xFD-0xFF map to U+0080 and U+F8F0-U+F8F3, and
@@ -10,13 +9,9 @@
 // following byte (a line end, say) is decoded by itself.
 #include "util/platform_posix/Cp932Posix.h"
 
-#include "util/PlatformDetail.h"
-
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 #include <iconv.h>
 #include <memory>
 #include <vector>
@@ -124,89 +119,55 @@ const Tables& Cp932() {
     return *tables;
 }
 
-
 }  // namespace
 
 bool HaveCp932() { return Cp932().ok; }
 
 void DecodeCp932(std::string_view bytes, std::u16string& out) {
     const Tables& t = Cp932();
-    platform::detail::SizeForFilling(out, bytes.size());  // never more units than bytes
+    out.resize(bytes.size());  // never more units than bytes
     char16_t* o = out.data();
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = p + bytes.size();
     while (p < end) {
-        const unsigned char* run = std::find_if(p, end, [](unsigned char b) { return b >= 0x80; });
-        o = std::copy(p, run, o);
-        p = run;
-        if (p == end) break;
-        const unsigned b = *p;
-        if (!IsLead(b)) {
-            const char16_t u = t.single[b - 0x80];
-            *o++ = u != 0 ? u : kDefault;
-            ++p;
-        } else if (end - p >= 2 && IsTrail(p[1])) {
-            const char16_t u = t.dbcs[(b - 0x80) * 256 + p[1]];
-            *o++ = u != 0 ? u : kDefault;
-            p += 2;
-        } else {
-            *o++ = kDefault;
-            ++p;
+        const unsigned b = *p++;
+        if (b < 0x80) {
+            *o++ = static_cast<char16_t>(b);
+            continue;
         }
+        char16_t u = 0;
+        if (!IsLead(b)) {
+            u = t.single[b - 0x80];
+        } else if (p < end && IsTrail(*p)) {
+            u = t.dbcs[(b - 0x80) * 256 + *p++];
+        }
+        *o++ = u != 0 ? u : kDefault;
     }
     out.resize(static_cast<std::size_t>(o - out.data()));
 }
 
-namespace {
-
-// The code of the character at *p, which is not ASCII, stepping p past it:
-// above 0xFF for two bytes, "?" for a character CP932 lacks (a surrogate
-// pair counts as one character).
-std::uint16_t NextCode(const Tables& t, const char16_t*& p, const char16_t* end) {
-    const char16_t c = *p++;
-    if (c >= 0xD800 && c <= 0xDFFF) {
-        if (c <= 0xDBFF && p < end && *p >= 0xDC00 && *p <= 0xDFFF) ++p;
-        return '?';
-    }
-    const std::uint16_t code = t.encode[c];
-    return code != 0 ? code : std::uint16_t{'?'};
-}
-
-std::size_t EncodedSize(const Tables& t, std::u16string_view text) {
-    std::size_t size = 0;
-    const char16_t* p = text.data();
-    const char16_t* end = p + text.size();
-    while (p < end) {
-        if (*p < 0x80) {
-            ++p;
-            ++size;
-        } else {
-            size += NextCode(t, p, end) < 0x100 ? 1 : 2;
-        }
-    }
-    return size;
-}
-
-}  // namespace
-
-// Two passes, the first measuring, so that a large text gets a buffer of
-// exactly its size.
+// A character CP932 lacks becomes "?" (a surrogate pair counts as one).
 std::string EncodeCp932(std::u16string_view text) {
     const Tables& t = Cp932();
-    std::string out;
-    platform::detail::SizeForFilling(out, EncodedSize(t, text));
+    std::string out(2 * text.size(), '\0');  // at most two bytes a unit
     char* o = out.data();
-    const char16_t* p = text.data();
-    const char16_t* end = p + text.size();
-    while (p < end) {
-        if (*p < 0x80) {
-            *o++ = static_cast<char>(*p++);
-        } else {
-            const std::uint16_t code = NextCode(t, p, end);
-            if (code >= 0x100) *o++ = static_cast<char>(code >> 8);
-            *o++ = static_cast<char>(code & 0xFF);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c < 0x80) {
+            *o++ = static_cast<char>(c);
+            continue;
         }
+        std::uint16_t code = t.encode[c];
+        if (c >= 0xD800 && c <= 0xDFFF) {
+            const bool pair = c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+            if (pair) ++i;
+            code = 0;
+        }
+        if (code == 0) code = '?';
+        if (code >= 0x100) *o++ = static_cast<char>(code >> 8);
+        *o++ = static_cast<char>(code & 0xFF);
     }
+    out.resize(static_cast<std::size_t>(o - out.data()));
     return out;
 }
 

@@ -1,4 +1,4 @@
-// Code page 932 (Shift_JIS as Windows has it) by tables, for speed.
+// Code page 932 (Shift_JIS as Windows has it) off Windows.
 #pragma once
 
 #include <string>
