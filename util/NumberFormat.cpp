@@ -12,6 +12,10 @@
 
 namespace {
 
+// GCC's 128-bit integer; __extension__ keeps -Wpedantic quiet for a tool that
+// builds this library inside its own strict build.
+__extension__ typedef unsigned __int128 UInt128;
+
 // Decimal digits d1 d2 ... dk (1 <= k <= 15, no trailing zeros) and the
 // decimal exponent X of d1.
 struct Decimal {
@@ -162,7 +166,7 @@ bool RoundTo15ByIntegers(double a, Decimal& d) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int k = 14 - X;
         if (k < 0 || k > 19) return false;
-        const unsigned __int128 p = static_cast<unsigned __int128>(m) * kPow10[k];
+        const UInt128 p = static_cast<UInt128>(m) * kPow10[k];
         const std::uint64_t q = static_cast<std::uint64_t>(p >> shift);
         if (q < kPow10[14]) {
             --X;
