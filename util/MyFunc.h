@@ -41,7 +41,8 @@ double TextToRealView(std::u16string_view s);
 void AppendIntText(std::u16string& out, int v);
 void AppendRealText(std::u16string& out, double x);
 // Writes the text of x at p, which has room for kRealTextRoom units (the
-// longest text is 22; the rest is scratch), and returns the end of the text.
+// longest text is 22, as in "-1.23456789012345E-308"), and returns the end of
+// the text.
 inline constexpr int kRealTextRoom = 48;
 char16_t* PutRealText(char16_t* p, double x);
 
