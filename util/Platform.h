@@ -75,12 +75,11 @@ public:
 private:
     bool Fail(FileFailure why) {  // records the first failure
         if (failure_ == FileFailure::None) failure_ = why;
-        failed_ = true;
         return false;
     }
+    bool Failed() const { return failure_ != FileFailure::None; }
 
     std::intptr_t handle_ = -1;  // the descriptor or handle, -1 when none
-    bool failed_ = false;
     FileFailure failure_ = FileFailure::None;
 };
 
@@ -103,7 +102,7 @@ public:
     FileFailure Failure() const { return failure_; }
 
 private:
-    bool Failed(FileFailure why) {  // records the failure
+    bool Fail(FileFailure why) {  // records the failure
         failure_ = why;
         return false;
     }

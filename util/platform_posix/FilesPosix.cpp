@@ -67,7 +67,6 @@ FileWriter::~FileWriter() {
 
 bool FileWriter::Open(const std::u16string& path) {
     if (handle_ >= 0) Close();
-    failed_ = false;
     failure_ = FileFailure::None;
     std::string native;
     if (!posix::ToNativePath(path, native)) return Fail(FileFailure::NotFound);
@@ -76,7 +75,7 @@ bool FileWriter::Open(const std::u16string& path) {
 }
 
 bool FileWriter::Write(std::string_view bytes) {
-    if (failed_ || handle_ < 0) return false;
+    if (Failed() || handle_ < 0) return false;
     const FileFailure why = WriteAll(static_cast<int>(handle_), bytes);
     return why == FileFailure::None || Fail(why);
 }
@@ -86,7 +85,7 @@ bool FileWriter::Close() {
     const int fd = static_cast<int>(handle_);
     handle_ = -1;
     if (::close(fd) != 0) return Fail(FromErrno());  // a delayed write error shows here
-    return !failed_;
+    return !Failed();
 }
 
 FileReader::~FileReader() {
@@ -98,14 +97,14 @@ bool FileReader::Open(const std::u16string& path) {
     handle_ = -1;
     failure_ = FileFailure::None;
     std::string native;
-    if (!posix::ToNativePath(path, native)) return Failed(FileFailure::NotFound);
+    if (!posix::ToNativePath(path, native)) return Fail(FileFailure::NotFound);
     const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return Failed(FromErrno());
+    if (fd < 0) return Fail(FromErrno());
     struct stat st{};
     if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
         const FileFailure why = S_ISDIR(st.st_mode) ? FileFailure::Other : FromErrno();
         ::close(fd);
-        return Failed(why);
+        return Fail(why);
     }
     handle_ = fd;
     return true;
@@ -125,7 +124,7 @@ long long FileReader::Read(char* data, std::size_t max) {
 
 bool FileReader::Rewind() {
     if (handle_ < 0) return false;
-    return ::lseek(static_cast<int>(handle_), 0, SEEK_SET) == 0 || Failed(FromErrno());
+    return ::lseek(static_cast<int>(handle_), 0, SEEK_SET) == 0 || Fail(FromErrno());
 }
 
 }  // namespace platform

@@ -107,7 +107,6 @@ FileWriter::~FileWriter() {
 
 bool FileWriter::Open(const std::u16string& path) {
     if (handle_ != -1) Close();
-    failed_ = false;
     failure_ = FileFailure::None;
     if (!Usable(path)) return Fail(FileFailure::NotFound);
     const HANDLE h = CreateFileW(Wide(path), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
@@ -118,7 +117,7 @@ bool FileWriter::Open(const std::u16string& path) {
 }
 
 bool FileWriter::Write(std::string_view bytes) {
-    if (failed_ || handle_ == -1) return false;
+    if (Failed() || handle_ == -1) return false;
     while (!bytes.empty()) {
         const DWORD want = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
         DWORD put = 0;
@@ -134,7 +133,7 @@ bool FileWriter::Close() {
     const HANDLE h = AsHandle(handle_);
     handle_ = -1;
     if (!CloseHandle(h)) return Fail(FromLastError());
-    return !failed_;
+    return !Failed();
 }
 
 FileReader::~FileReader() {
@@ -145,10 +144,10 @@ bool FileReader::Open(const std::u16string& path) {
     if (handle_ != -1) CloseHandle(AsHandle(handle_));
     handle_ = -1;
     failure_ = FileFailure::None;
-    if (!Usable(path)) return Failed(FileFailure::NotFound);
+    if (!Usable(path)) return Fail(FileFailure::NotFound);
     const HANDLE h = CreateFileW(Wide(path), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return Failed(FromLastError());  // folders included: they open only for backup
+    if (h == INVALID_HANDLE_VALUE) return Fail(FromLastError());  // folders included: they open only for backup
     handle_ = reinterpret_cast<std::intptr_t>(h);
     return true;
 }
@@ -167,7 +166,7 @@ long long FileReader::Read(char* data, std::size_t max) {
 bool FileReader::Rewind() {
     LARGE_INTEGER zero{};
     if (handle_ == -1) return false;
-    return SetFilePointerEx(AsHandle(handle_), zero, nullptr, FILE_BEGIN) != 0 || Failed(FromLastError());
+    return SetFilePointerEx(AsHandle(handle_), zero, nullptr, FILE_BEGIN) != 0 || Fail(FromLastError());
 }
 
 }  // namespace platform
