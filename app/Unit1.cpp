@@ -90,14 +90,13 @@ void TForm1::RunGaibuProc() {
         LabelM.SetText(stage);
         LabelM.Repaint();
     });
-    if (JG->SaveTempFile(TJGdata::TempFilePath(ProgramFile()))) failedSave_.reset();
-    else failedSave_ = JG->LastFileError();
+    JG->SaveTempFile(TJGdata::TempFilePath(ProgramFile()));  // a failure is reported by FormClose
 }
 
 // The host draws nothing when the transfer file could not be written: the
 // user is told why, and the exit status says it too.
-void TForm1::ReportFailedSave() {
-    ui::TheApplication().ShowError(FailedSaveMessage(ExePath, *failedSave_));
+void TForm1::ReportFailedSave(TJGfileError why) {
+    ui::TheApplication().ShowError(FailedSaveMessage(ExePath, why));
     ExitCode = 1;
 }
 
@@ -125,7 +124,8 @@ void TForm1::FormClose() {
         Fmx = Left();
         Fmy = Top();
         SaveDatFile();
-        if (failedSave_) ReportFailedSave();
+        // Saving is the last file operation of RunGaibuProc: its reason, or None.
+        if (const TJGfileError why = JG->LastFileError(); why != TJGfileError::None) ReportFailedSave(why);
     }
     JG.reset();
 }

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "app/CircleCollection.h"
@@ -79,10 +78,7 @@ protected:
 
 private:
     void LayOutControls();  // Unit1Layout.cpp
-    void ReportFailedSave();
-
-    // Why the last save of the transfer file failed; empty when it did not.
-    std::optional<TJGfileError> failedSave_;
+    void ReportFailedSave(TJGfileError why);
 };
 
 // The program's folder, ending with its path separator; set when the window
