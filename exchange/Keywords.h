@@ -48,6 +48,7 @@ inline constexpr View GroupEnd = u"#";
 inline constexpr View IndPoint = u"hp";
 inline constexpr View IndPointNo = u"hhp";
 inline constexpr View Comment = u"h#";  // written only: the reader has no record for it
+inline constexpr View EmptyOutput = u"hq";  // written only, alone, when there is no command
 
 // Entity records and commands. A line has no keyword: four numbers alone.
 inline constexpr View Circle = u"ci";  // also arcs, by their count of values

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "exchange/FileError.h"
+#include "exchange/Keywords.h"
 #include "exchange/JwwGaibu.h"
 #include "util/MyFunc.h"
 #include "util/Platform.h"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-constexpr std::u16string_view kEmptyOutput = u"hq";
 constexpr unsigned kUtf8CodePage = 65001;
 constexpr std::size_t kPieceUnits = 1 << 17;
 
@@ -25,7 +25,7 @@ constexpr std::size_t kPieceUnits = 1 << 17;
 // when it is empty; stops when f returns false.
 template <class F>
 bool ForEachOutputLine(const std::vector<std::u16string>& mem, int n, F f) {
-    if (n <= 0) return f(kEmptyOutput);
+    if (n <= 0) return f(keyword::EmptyOutput);
     for (int i = 0; i < n; ++i)
         if (!f(std::u16string_view(mem[static_cast<std::size_t>(i)]))) return false;
     return true;
